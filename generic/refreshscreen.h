@@ -1,0 +1,5 @@
+// Opening and closing a frame.
+#pragma once
+
+void clearscreen();
+void drawscreen();

@@ -1,0 +1,37 @@
+// GPU memory: one arena taken from in order and never freed, as the
+// console's local memory is used. Offsets are distances from its base.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace gpu {
+
+class Heap {
+ public:
+  static constexpr size_t kSize = 256u << 20;
+
+  // The process's one GPU heap, mapped on first use.
+  static Heap& instance();
+
+  // Takes size bytes aligned to alignment (a power of two, at least 1);
+  // null when the request cannot be met.
+  void* allocate(uint32_t alignment, uint32_t size);
+
+  // The offset of an address inside the heap; false if it lies outside.
+  bool offsetOf(const void* address, uint32_t* offset) const;
+
+  uint8_t* base() const { return base_; }
+  size_t size() const { return kSize; }
+  size_t used() const { return used_; }
+
+  // Forgets every allocation and zeroes what was used (tests only).
+  void reset();
+
+ private:
+  Heap();
+  uint8_t* base_;
+  size_t used_ = 0;
+};
+
+}  // namespace gpu

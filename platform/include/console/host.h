@@ -1,0 +1,26 @@
+// The host side of the console: what the process entry, the tests and the
+// host's own sources use to start the console and to feed it. Nothing in
+// the framework or the games includes this header.
+#pragma once
+
+#include <cstdint>
+
+#include "console/pad.h"
+
+// Posts a system event (SYSUTIL_*); it reaches the registered callback at
+// the next sysCheckCallback. Safe from any thread.
+void hostPostSystemEvent(uint64_t code);
+
+// Sets what a port reports: connected or not, and its current record.
+void hostSetPad(uint32_t port, bool connected, const PadData& data);
+
+// A pad record at rest: no button down, both sticks centred.
+PadData hostPadAtRest();
+
+// The video mode the console reports, and whether its output is on.
+void hostSetVideoMode(uint16_t width, uint16_t height);
+void hostSetVideoOutputEnabled(bool enabled);
+
+// The value the calendar clock reports; a fixed value makes runs repeatable.
+void hostSetFixedTime(int64_t seconds);
+void hostClearFixedTime();

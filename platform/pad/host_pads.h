@@ -1,0 +1,39 @@
+// What the host's input devices make of pad ports 0-3: the game controllers
+// on their ports, and the keyboard on port 0 (together with a controller
+// there, if one is).
+#pragma once
+
+#include <array>
+
+#include "console/pad.h"
+#include "pad/controller_pads.h"
+#include "pad/keyboard_pad.h"
+
+namespace pad {
+
+struct PortRecord {
+  bool connected = false;
+  PadData data{};
+};
+
+using PortRecords = std::array<PortRecord, ControllerPads::kPorts>;
+
+class HostPads {
+ public:
+  // With the keyboard (a window has it), port 0 is always connected.
+  explicit HostPads(bool withKeyboard) : withKeyboard_(withKeyboard) {}
+
+  KeyboardPad& keyboard() { return keyboard_; }
+  ControllerPads& controllers() { return controllers_; }
+
+  // Buttons of the keyboard and a controller on the same port add up; a
+  // stick pushed on the keyboard overrides the controller's.
+  PortRecords ports() const;
+
+ private:
+  bool withKeyboard_;
+  KeyboardPad keyboard_;
+  ControllerPads controllers_;
+};
+
+}  // namespace pad
