@@ -9,8 +9,15 @@
 namespace coilruntest {
 namespace {
 
-// The head starts at the centre heading right and is at (3, 0) when the
-// food test runs.
+// The head starts at (100, 0) heading right, with the trail piled far behind
+// it, and is at (103, 0) when the food test runs.
+constexpr float kHeadX = 103.0f;
+
+void placeHeadAwayFromTheTrail() {
+  laySegments(1, snakemaxlength - 1, -300.0f, 300.0f, 0.0f, 0.0f);
+  posx[0] = kHeadX - 3.0f;
+}
+
 struct ReachCase {
   const char* name;
   float foodX, foodZ;
@@ -18,20 +25,21 @@ struct ReachCase {
 };
 
 const ReachCase kReachCases[] = {
-    {"OnTheHead", 3.0f, 0.0f, true},
-    {"JustWithin20", 22.9f, 0.0f, true},
-    {"Exactly20Ahead", 23.0f, 0.0f, false},
-    {"Exactly20Diagonal", 15.0f, 16.0f, false},
-    {"JustWithin20Diagonal", 15.0f, 15.9f, true},
-    {"Behind", -16.5f, 0.0f, true},
-    {"FarAway", 200.0f, 0.0f, false},
+    {"OnTheHead", 0.0f, 0.0f, true},
+    {"JustWithin20", 19.9f, 0.0f, true},
+    {"Exactly20Ahead", 20.0f, 0.0f, false},
+    {"Exactly20Diagonal", 12.0f, 16.0f, false},
+    {"JustWithin20Diagonal", 12.0f, 15.9f, true},
+    {"Behind", -19.5f, 0.0f, true},
+    {"FarAway", 150.0f, 0.0f, false},
 };
 
 class ReachTest : public GameTest, public ::testing::WithParamInterface<ReachCase> {};
 
 TEST_P(ReachTest, EatsOnlyCloserThan20) {
   const ReachCase& c = GetParam();
-  foodx = c.foodX;
+  placeHeadAwayFromTheTrail();
+  foodx = kHeadX + c.foodX;
   foodz = c.foodZ;
   play(1.0f);
   EXPECT_EQ(score, c.eats ? 5 : 0);
@@ -39,7 +47,7 @@ TEST_P(ReachTest, EatsOnlyCloserThan20) {
   if (c.eats) {
     EXPECT_GE(dist2d(posx[0], posz[0], foodx, foodz), 25.0f) << "new food away from the head";
   } else {
-    EXPECT_EQ(foodx, c.foodX);
+    EXPECT_EQ(foodx, kHeadX + c.foodX);
     EXPECT_EQ(foodz, c.foodZ);
   }
 }
@@ -66,11 +74,10 @@ class GrowthTest : public GameTest, public ::testing::WithParamInterface<GrowthC
 
 TEST_P(GrowthTest, GrowsByFiveUpTo500AndScoresFiveEveryTime) {
   const GrowthCase& c = GetParam();
-  // The trail piled far behind the head, clear of its path and of the walls.
-  laySegments(1, snakemaxlength - 1, -300.0f, 300.0f, 0.0f, 0.0f);
+  placeHeadAwayFromTheTrail();
   length = c.lengthBefore;
   score = 40;
-  foodx = 3.0f;
+  foodx = kHeadX;
   play(1.0f);
   EXPECT_EQ(length, c.lengthAfter);
   EXPECT_EQ(score, 45);
@@ -92,16 +99,13 @@ TEST_F(GameTest, TheFirstFoodIsReachedStraightAheadAfter61Frames) {
 }
 
 TEST_F(GameTest, NewFoodAvoidsTheGrownSnake) {
-  // Food eaten at length 10: the placement counts all 15 segments.
-  laySegments(1, snakemaxlength - 1, 3.0f, 30.0f, 0.0f, 20.0f);
-  length = 10;
-  for (int meal = 0; meal < 50; meal++) {
-    foodx = posx[0] + 3.0f;
-    foodz = posz[0];
-    angle = 0.0f;
-    posx[0] = 0.0f;
-    posz[0] = 0.0f;
+  // Eaten at length 10, the placement counts all 15 segments of the new
+  // length: the trail runs left from the head along the field's middle row.
+  for (int meal = 0; meal < 500; meal++) {
+    resetgame();
+    laySegments(1, snakemaxlength - 1, -15.0f, 0.0f, -15.0f, 0.0f);
     length = 10;
+    foodx = 13.0f;
     play(1.0f);
     ASSERT_EQ(length, 15);
     for (int32_t a = 0; a < length; a++) {

@@ -37,7 +37,7 @@ TEST_F(PadInput, StatesFollowPressesHoldsAndReleases) {
       {"one-frame tap", {true, false, false}, {2, 1, 0}},
       {"held three frames", {true, true, true, false}, {2, 1, 1, 0}},
       {"re-press after one frame up", {true, true, false, true, false}, {2, 1, 0, 2, 1}},
-      {"tap then immediate press", {true, false, true, true}, {2, 1, 2, 1}},
+      {"press right after a tap is not fresh", {true, false, true, true}, {2, 1, 1, 1}},
       {"never pressed", {false, false}, {0, 0}},
   };
   for (const Case& c : cases) {

@@ -19,15 +19,6 @@ namespace {
 using testgame::Hooks;
 using testgame::Script;
 
-// Runs until the end of frame `last`.
-Hooks stopAt(int64_t last) {
-  Hooks hooks;
-  hooks.poll = [last] {
-    if (frame > last) shutdownprogram = 1;
-  };
-  return hooks;
-}
-
 std::vector<int64_t> range(int64_t first, int64_t last) {
   std::vector<int64_t> frames;
   for (int64_t f = first; f <= last; ++f) frames.push_back(f);
@@ -62,7 +53,7 @@ TEST_F(Lifecycle, GameStepRunsOneFrameAfterOpeningAndResumesOneFrameAfterClosing
   Hooks hooks;
   hooks.poll = [&] {
     percentAtPoll.push_back(dashonpercent);
-    if (frame > 10) shutdownprogram = 1;
+    if (frame == 10) shutdownprogram = 1;
   };
   Script script;
   script.events[3] = {SYSUTIL_MENU_OPEN};
@@ -70,10 +61,8 @@ TEST_F(Lifecycle, GameStepRunsOneFrameAfterOpeningAndResumesOneFrameAfterClosing
   testgame::run(hooks, script);
   // Frame 4 still runs the game and ends with the overlay on; 5 to 8 are skipped.
   EXPECT_EQ(testgame::loopFrames(), concat(range(1, 4), range(9, 10)));
-  std::vector<float> expected = {0, 0, 0, 0, 0, 100, 100, 100, 100, 0, 0};
-  ASSERT_GE(percentAtPoll.size(), expected.size());
-  percentAtPoll.resize(expected.size());
-  EXPECT_EQ(percentAtPoll, expected);
+  // Each poll sees how the previous frame ended: frames 4 to 7 end with the overlay on.
+  EXPECT_EQ(percentAtPoll, (std::vector<float>{0, 0, 0, 0, 100, 100, 100, 100, 0, 0}));
 }
 
 TEST_F(Lifecycle, GameSettingShutdownFinishesTheFrame) {

@@ -2,6 +2,7 @@
 // relative to an origin: the pen on the baseline for glyphs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // the top, no gap between rows. Colours are not premultiplied.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -6,6 +6,7 @@
 //
 //   dashboard_art OUTPUT.png [MONO_BOLD_FONT BOLD_FONT]
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -125,9 +126,15 @@ void drawLogo(art::Image& image, art::FontFace& bold) {
   });
 
   const std::string tagline = "GAME FRAMEWORK";
-  bold.setSize(15.0, 1.0);
-  const double tracking = ((wordRight - wordLeft) - textWidth(bold, tagline, 0.0)) / (tagline.size() - 1);
-  drawText(image, bold, tagline, wordLeft + 1, top + 116, tracking, 0.0, [](int, int) { return kTagline; });
+  // The largest size up to 19 pixels at which the spaced tagline spans the word.
+  const double tracking = 3.0;
+  double taglineSize = 19.0;
+  for (bold.setSize(taglineSize, 1.0); textWidth(bold, tagline, tracking) > wordRight - wordLeft;
+       bold.setSize(taglineSize, 1.0))
+    taglineSize -= 0.25;
+  const double spare = (wordRight - wordLeft) - textWidth(bold, tagline, tracking);
+  drawText(image, bold, tagline, wordLeft + spare / 2.0, top + 117, tracking, 0.0,
+           [](int, int) { return kTagline; });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "generic/texture.h"
-#include "worldtexture_bin.h"
+#include "worldtexture.h"  // worldtexture_bin, generated from art/ at build time
 
 extern Image worldtexture_image;
 

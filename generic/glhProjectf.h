@@ -1,0 +1,12 @@
+// Projection of one point to window coordinates on the CPU.
+#pragma once
+
+#include <cstdint>
+
+// Takes (objx, objy, objz) through modelview and a perspective projection
+// (last row 0, 0, -1, 0) to window coordinates: x and y in pixels of the
+// viewport (x, y, width, height) from its bottom-left, depth 0 at the near
+// plane to 1 at the far plane. Returns 0 and writes nothing for a point at
+// eye depth 0.
+int32_t glhProjectf(float objx, float objy, float objz, float* modelview, float* projection, int32_t* viewport,
+                    float* windowCoordinate);

@@ -1,0 +1,57 @@
+#include "host/help_text.h"
+
+#include <SDL.h>
+
+#include <sstream>
+
+#include "host/host_keys.h"
+#include "pad/keyboard_bindings.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kOptions[][2] = {
+    {"--mode WxH", "video mode (default 1280x720)"},
+    {"--fullscreen", "start fullscreen (F11 or Alt+Enter switches)"},
+    {"--integer-scale", "enlarge the picture by whole factors only"},
+    {"--headless", "no window: run without a display, as fast as frames go"},
+    {"--frames N", "quit after N presented frames"},
+    {"--screenshot N:PATH", "write presented frame N to PATH as PNG (repeatable)"},
+    {"--seed N", "clock value the game seeds its random numbers with"},
+    {"--record PATH", "record the run: seed, mode, data folder, pads, events, frame checksums"},
+    {"--replay PATH", "play a recording back, checking every frame against it"},
+    {"--data-dir DIR", "folder that stands for the console's /dev_hdd0"},
+    {"--gpu-threads N", "threads the GPU draws with, 1 to 64 (default 2)"},
+    {"--help", "print this text"},
+};
+
+void addRow(std::ostringstream& out, const std::string& left, const std::string& right) {
+  out << "  " << left;
+  for (size_t i = left.size(); i < 22; ++i) out << ' ';
+  out << right << '\n';
+}
+
+}  // namespace
+
+std::string helpText(const std::string& programName) {
+  std::ostringstream out;
+  out << "Usage: " << programName << " [OPTION]...\n"
+      << "Runs the game in a window, or headless for tests and recordings.\n\n";
+  for (const auto& option : kOptions) addRow(out, option[0], option[1]);
+  out << "\nThe data folder defaults to $XDG_DATA_HOME/" << programName
+      << " (~/.local/share/" << programName << ").\n"
+      << "A bad option value exits with status 2.\n\n"
+      << "Keys (by position; names as on a US layout). Pad 0:\n";
+  for (const pad::KeyBinding& binding : pad::keyboardBindings()) {
+    addRow(out, SDL_GetScancodeName(binding.scancode), binding.action);
+  }
+  out << "Window:\n";
+  addRow(out, SDL_GetScancodeName(kMenuKey), "open or close the system menu (also the guide button)");
+  addRow(out, std::string(SDL_GetScancodeName(kFullscreenKey)) + ", Alt+Enter", "fullscreen on or off");
+  addRow(out, SDL_GetScancodeName(kScreenshotKey), "screenshot (numbered PNG in the current folder)");
+  addRow(out, "closing the window", "quit");
+  return out.str();
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+// The command line of every game executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+struct ScreenshotRequest {
+  uint64_t frame;  // presented frame number, from 1
+  std::string path;
+};
+
+struct Options {
+  std::string programName;  // argv[0] without its folder
+  bool headless = false;
+  bool fullscreen = false;
+  bool integerScale = false;
+  bool modeGiven = false;
+  int width = 1280;
+  int height = 720;
+  std::optional<uint64_t> frames;
+  std::vector<ScreenshotRequest> screenshots;
+  std::optional<int64_t> seed;
+  std::optional<std::string> recordPath;
+  std::optional<std::string> replayPath;
+  std::optional<std::string> dataDir;
+  int gpuThreads = 2;
+};
+
+// What the command line asks for: a run, the help text, or nothing but an
+// error (one line, naming the option).
+struct HelpRequest {};
+struct OptionError {
+  std::string message;
+};
+using ParseResult = std::variant<Options, HelpRequest, OptionError>;
+
+ParseResult parseOptions(int argc, const char* const* argv);
+
+// Bounds of the values, shared with the replay file's reader.
+constexpr int kMinModeSide = 16;
+constexpr int kMaxModeWidth = 4096;
+constexpr int kMaxModeHeight = 4096;
+constexpr int kMaxGpuThreads = 64;
+
+}  // namespace host

@@ -1,0 +1,86 @@
+#include "host/png_file.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+std::vector<uint8_t> rgbBytes(const video::Frame& frame) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(frame.width) * frame.height * 3);
+  uint8_t* out = bytes.data();
+  for (int y = 0; y < frame.height; ++y) {
+    const uint32_t* row = frame.pixels + static_cast<size_t>(y) * frame.pitchWords;
+    for (int x = 0; x < frame.width; ++x) {
+      *out++ = static_cast<uint8_t>(row[x] >> 16);
+      *out++ = static_cast<uint8_t>(row[x] >> 8);
+      *out++ = static_cast<uint8_t>(row[x]);
+    }
+  }
+  return bytes;
+}
+
+std::string failure(const std::string& path, const char* reason) { return path + ": " + reason; }
+
+}  // namespace
+
+bool writePng(const video::Frame& frame, const std::string& path, WriteMode mode,
+              std::string* error) {
+  if (frame.width <= 0 || frame.height <= 0 || !frame.pixels) {
+    *error = failure(path, "the frame is empty");
+    return false;
+  }
+  // "x": fail rather than open a file that exists.
+  FILE* file = std::fopen(path.c_str(), mode == WriteMode::NewFileOnly ? "wbx" : "wb");
+  if (!file) {
+    *error = failure(path, std::strerror(errno));
+    return false;
+  }
+  std::vector<uint8_t> bytes = rgbBytes(frame);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(frame.width);
+  image.height = static_cast<png_uint_32>(frame.height);
+  image.format = PNG_FORMAT_RGB;
+  bool written = png_image_write_to_stdio(&image, file, 0, bytes.data(), 0, nullptr) != 0;
+  bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    *error = failure(path, written ? "cannot finish writing" : image.message);
+    std::remove(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::optional<PngPicture> readPng(const std::string& path, std::string* error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    *error = failure(path, image.message);
+    return std::nullopt;
+  }
+  // BGRA bytes are A8R8G8B8 words on a little-endian host; spell the words
+  // out so the result does not depend on byte order.
+  image.format = PNG_FORMAT_BGRA;
+  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
+    *error = failure(path, image.message);
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  PngPicture picture;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    const uint8_t* p = &bytes[i * 4];
+    picture.pixels[i] = uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+  }
+  return picture;
+}
+
+}  // namespace host

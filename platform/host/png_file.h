@@ -1,0 +1,33 @@
+// Frames as PNG files: screenshots, replay mismatches, golden references.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "video/display.h"
+
+namespace host {
+
+enum class WriteMode { Replace, NewFileOnly };
+
+// Writes the frame as an 8-bit RGB PNG (the X byte is not shown, so it is
+// not kept). With NewFileOnly an existing file is never touched and the
+// write fails. False and a one-line reason on failure.
+bool writePng(const video::Frame& frame, const std::string& path, WriteMode mode,
+              std::string* error);
+
+// A decoded PNG as X8R8G8B8 words (X = alpha, 255 where the file has none),
+// rows top to bottom without gaps.
+struct PngPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  video::Frame frame() const { return {pixels.data(), width, height, width}; }
+};
+
+std::optional<PngPicture> readPng(const std::string& path, std::string* error);
+
+}  // namespace host
