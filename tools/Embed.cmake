@@ -23,8 +23,8 @@ function(embed_png target name file)
     VERBATIM)
   set(objects "${target}_${name}texture")
   add_library(${objects} OBJECT "${source}" "${header}")
-  target_include_directories(${objects} PUBLIC "${dir}")
-  # PRIVATE: the objects go into TARGET only, never again into its users.
-  target_link_libraries(${target} PRIVATE ${objects})
+  target_include_directories(${objects} PRIVATE "${dir}")
+  # The objects go into TARGET itself, never again into its users.
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${objects}>)
   target_include_directories(${target} PUBLIC "${dir}")
 endfunction()

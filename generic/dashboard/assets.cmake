@@ -1,17 +1,26 @@
-# The overlay's image: generated at build time from its source
-# (art/dashboard_art.cpp and two DejaVu fonts) and embedded into the
-# framework library as dashboardtexture_bin.
+# The overlay's image: drawn at build time by its source,
+# art/dashboard_art.cpp, from two DejaVu fonts (Debian: fonts-dejavu-core),
+# and embedded into the framework library as dashboardtexture_bin.
+set(DEJAVU_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder of the DejaVu fonts")
+set(DASHBOARD_FONTS "${DEJAVU_DIR}/DejaVuSansMono-Bold.ttf" "${DEJAVU_DIR}/DejaVuSans-Bold.ttf")
+foreach(font IN LISTS DASHBOARD_FONTS)
+  if(NOT EXISTS "${font}")
+    message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core or set DEJAVU_DIR")
+  endif()
+endforeach()
+
 add_executable(dashboard_art dashboard/art/dashboard_art.cpp)
 target_link_libraries(dashboard_art PRIVATE artkit)
 
 set(DASHBOARD_PNG "${CMAKE_CURRENT_BINARY_DIR}/dashboard.png")
 add_custom_command(
   OUTPUT "${DASHBOARD_PNG}"
-  COMMAND dashboard_art "${DASHBOARD_PNG}"
-  DEPENDS dashboard_art
+  COMMAND dashboard_art "${DASHBOARD_PNG}" ${DASHBOARD_FONTS}
+  DEPENDS dashboard_art ${DASHBOARD_FONTS}
   COMMENT "Drawing the overlay image"
   VERBATIM)
 embed_png(generic dashboard "${DASHBOARD_PNG}")
 
-# The framework with the fixed camera projection, for the game that uses it.
+# The framework with the fixed camera projection, for the game that uses it
+# (link generic_fixedprojection instead of generic).
 add_generic_variant(generic_fixedprojection generic DEFINITIONS GENERIC_FIXED_PROJECTION)

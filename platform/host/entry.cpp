@@ -1,24 +1,32 @@
-// The process entry (a first cut: headless only).
+// The process entry of every game executable. The program's own main is
+// compiled as consolemain (console/entry.h); this main reads the command
+// line, brings up the host around the console, then hands over.
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
+#include <variant>
 
 #include "console/entry.h"
-#include "console/host.h"
-#include "console/sysutil.h"
-#include "video/display.h"
+#include "host/help_text.h"
+#include "host/options.h"
+#include "host/session.h"
 
 #undef main
 
-int main(int argc, char* argv[]) {
-  long long frames = -1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoll(argv[++i]);
+int main(int argc, char** argv) {
+  host::ParseResult parsed = host::parseOptions(argc, argv);
+  if (const auto* error = std::get_if<host::OptionError>(&parsed)) {
+    std::fprintf(stderr, "%s: %s\n", host::programNameOf(argc > 0 ? argv[0] : nullptr).c_str(),
+                 error->message.c_str());
+    return 2;
   }
-  if (frames >= 0) {
-    video::addFrameObserver([frames](const video::Frame&, uint64_t number) {
-      if (static_cast<long long>(number) == frames) hostPostSystemEvent(SYSUTIL_EXIT_GAME);
-    });
+  if (std::holds_alternative<host::HelpRequest>(parsed)) {
+    std::fputs(host::helpText(host::programNameOf(argc > 0 ? argv[0] : nullptr)).c_str(), stdout);
+    return 0;
   }
+  if (int status = host::startSession(std::get<host::Options>(parsed)); status != 0) return status;
+  // Registered before the program registers its own exit handler, so that
+  // one runs first and this one (completing the recording, closing the
+  // window) last.
+  std::atexit(host::finishSession);
   std::exit(consolemain(argc, argv));
 }

@@ -23,13 +23,6 @@ std::optional<T> parseNumber(std::string_view text, T low, T high) {
   return value;
 }
 
-std::string programNameOf(const char* argv0) {
-  std::string_view path = argv0 ? argv0 : "";
-  size_t slash = path.find_last_of('/');
-  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-  return name.empty() ? "game" : name;
-}
-
 OptionError badValue(std::string_view option, std::string_view value, std::string_view expected) {
   return {std::string(option) + ": '" + std::string(value) + "' is not " + std::string(expected)};
 }
@@ -122,6 +115,13 @@ std::optional<OptionError> checkCombinations(const Options& options) {
 }
 
 }  // namespace
+
+std::string programNameOf(const char* argv0) {
+  std::string_view path = argv0 ? argv0 : "";
+  size_t slash = path.find_last_of('/');
+  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  return name.empty() ? "game" : name;
+}
 
 ParseResult parseOptions(int argc, const char* const* argv) {
   Options options;

@@ -41,6 +41,9 @@ using ParseResult = std::variant<Options, HelpRequest, OptionError>;
 
 ParseResult parseOptions(int argc, const char* const* argv);
 
+// argv[0] without its folder: the name in messages, the data folder's name.
+std::string programNameOf(const char* argv0);
+
 // Bounds of the values, shared with the replay file's reader.
 constexpr int kMinModeSide = 16;
 constexpr int kMaxModeWidth = 4096;

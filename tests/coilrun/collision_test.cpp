@@ -1,6 +1,7 @@
 // Deaths: the walls at 395, the head touching its own body from segment 3 on,
 // and eating and dying in the same frame.
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "game_fixture.h"
@@ -28,6 +29,9 @@ struct WallCase {
   float startX, startZ;
   bool dies;
 };
+
+// Tests are named by their case.
+void PrintTo(const WallCase& c, std::ostream* out) { *out << c.name; }
 
 const WallCase kWallCases[] = {
     {"RightAtExactly395", 0.0f, 392.0f, 0.0f, false},
@@ -76,6 +80,8 @@ struct BiteCase {
   int32_t length;
   bool dies;
 };
+
+void PrintTo(const BiteCase& c, std::ostream* out) { *out << c.name; }
 
 const BiteCase kBiteCases[] = {
     {"Segment1OnTheHead", 1, 0.0f, 10, false},

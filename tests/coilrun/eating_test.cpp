@@ -1,5 +1,6 @@
 // Eating: the distance, growth with its cap, points, and the new food.
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "game_fixture.h"
@@ -23,6 +24,9 @@ struct ReachCase {
   float foodX, foodZ;
   bool eats;
 };
+
+// Tests are named by their case.
+void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.name; }
 
 const ReachCase kReachCases[] = {
     {"OnTheHead", 0.0f, 0.0f, true},
@@ -60,6 +64,8 @@ struct GrowthCase {
   int32_t lengthBefore;
   int32_t lengthAfter;
 };
+
+void PrintTo(const GrowthCase& c, std::ostream* out) { *out << c.name; }
 
 const GrowthCase kGrowthCases[] = {
     {"FirstMeal", 1, 6},

@@ -1,5 +1,6 @@
 // Movement of the head and the trail behind it.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct MoveCase {
   float angle;
   float gamespeed;
 };
+
+// Tests are named by their case.
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
 
 const MoveCase kMoveCases[] = {
     {"Right", 0.0f, 1.0f},
@@ -51,6 +55,8 @@ struct TrailCase {
   float headBefore;  // head x before the step; segment 1 at x 0, heading right
   bool lays;
 };
+
+void PrintTo(const TrailCase& c, std::ostream* out) { *out << c.name; }
 
 const TrailCase kTrailCases[] = {
     {"WellWithinSpacing", 5.0f, false},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "game_fixture.h"
@@ -30,6 +31,9 @@ struct SteerCase {
   float gamespeed;
   bool turns;
 };
+
+// Tests are named by their case.
+void PrintTo(const SteerCase& c, std::ostream* out) { *out << c.name; }
 
 // Axis values: 128 at rest, 0 left / up, 255 right / down.
 const SteerCase kSteerCases[] = {

@@ -1,4 +1,5 @@
 // The region cutter and the font table.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@ struct RegionCase {
   // (left > right or top > bottom for a mirrored region).
   float left, right, top, bottom;
 };
+
+// Tests are named by their case.
+void PrintTo(const RegionCase& c, std::ostream* out) { *out << c.name; }
 
 const RegionCase kRegionCases[] = {
     {"GreenDisc", 256, 256, 0, 768, 1024, 1024, 10, 10, 246, 778, 1014},
@@ -48,6 +52,8 @@ struct GlyphCase {
   char code;
   float left, right, top, bottom;  // texels
 };
+
+void PrintTo(const GlyphCase& c, std::ostream* out) { *out << c.name; }
 
 const GlyphCase kGlyphCases[] = {
     {"SpaceOutline", 0, ' ', 1, 63, 1, 63},

@@ -1,35 +1,138 @@
-// PLACEHOLDER so the tree builds while the pixel engine is written: runs
-// clears only. The raster engineer replaces this file.
+// Runs a command list in two parallel phases per segment:
+//   1. primitive assembly, triangle setup and binning, in fixed chunks of
+//      primitives, each chunk into its own tile bins;
+//   2. per tile, every chunk's bin in order: clears and triangles in command
+//      order, each tile drawn by one thread.
+// Nothing depends on which thread does what, so the output is the same for
+// any thread count.
 #include "gpu/raster/renderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "gpu/raster/clear.h"
+#include "gpu/raster/draw_context.h"
+#include "gpu/raster/pixel_pipeline.h"
+#include "gpu/raster/primitive_assembly.h"
+#include "gpu/raster/render_plan.h"
+#include "gpu/raster/tile_bins.h"
+#include "gpu/raster/tile_edges.h"
+#include "gpu/raster/tile_span.h"
+#include "gpu/raster/worker_pool.h"
 
 namespace gpu {
 
+namespace {
+
+// Primitives per set-up chunk: big enough to amortise, small enough to spread.
+constexpr uint32_t kChunkPrimitives = 1024;
+
+// GPU_SCALAR_RASTER=1 in the environment forces the per-pixel path.
+bool spanPathWanted() {
+  const char* value = std::getenv("GPU_SCALAR_RASTER");
+  return value == nullptr || value[0] == '\0' || value[0] == '0';
+}
+
+}  // namespace
+
 struct Renderer::Impl {
-  int threads;
+  explicit Impl(int threads) : pool(std::max(threads, 1)), useSpans(spanPathWanted()) {}
+
+  void resolveDraws(const CommandList& list, MemoryView memory);
+  void runSegment(const CommandList& list, const RenderSegment& segment);
+  void buildChunk(const CommandList& list, const RenderSegment& segment, size_t chunk);
+  void drawTile(const CommandList& list, const RenderSegment& segment, size_t chunks, size_t tile);
+
+  WorkerPool pool;
+  bool useSpans;
+  std::vector<DrawContext> draws;
+  std::vector<RenderSegment> segments;
+  std::vector<TileBins> bins;  // one per chunk, kept between runs
 };
 
-Renderer::Renderer(int threads) : impl_(std::make_unique<Impl>(Impl{threads})) {}
-Renderer::~Renderer() = default;
-int Renderer::threads() const { return impl_->threads; }
+void Renderer::Impl::resolveDraws(const CommandList& list, MemoryView memory) {
+  draws.resize(list.states.size());
+  for (size_t i = 0; i < list.states.size(); ++i) {
+    draws[i] = resolveDrawContext(list.states[i], memory);
+    TileFunction span = useSpans ? selectSpanFunction(draws[i]) : nullptr;
+    draws[i].drawTile = span != nullptr ? span : drawTilePixels;
+  }
+}
 
-void Renderer::run(const CommandList& list, MemoryView memory) {
-  for (const Command& command : list.commands) {
-    if (command.kind != Command::Kind::Clear) continue;
-    const DrawState& state = list.states[command.state];
-    const TargetState& t = state.target;
-    if (command.primitive & 0xf0) {
-      for (uint32_t y = 0; y < t.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(memory.base + t.colorOffset + size_t(y) * t.colorPitch);
-        for (uint32_t x = 0; x < t.width; ++x) row[x] = state.clearColor;
-      }
+// Phase 1 for primitives [chunk * kChunkPrimitives, ...) of the segment.
+void Renderer::Impl::buildChunk(const CommandList& list, const RenderSegment& segment, size_t chunk) {
+  TileBins& out = bins[chunk];
+  out.reset();
+  const std::vector<uint32_t>& first = segment.firstPrimitive;
+  uint32_t begin = uint32_t(chunk) * kChunkPrimitives;
+  uint32_t end = std::min(begin + kChunkPrimitives, first.back());
+  // The command holding the chunk's first primitive.
+  size_t c = size_t(std::upper_bound(first.begin(), first.end(), begin) - first.begin()) - 1;
+  WindowTriangle triangles[kMaxAssembledTriangles];
+  for (uint32_t p = begin; p < end; ++p) {
+    while (p >= first[c + 1]) ++c;
+    uint32_t commandIndex = uint32_t(segment.firstCommand + c);
+    const Command& command = list.commands[commandIndex];
+    const DrawContext& draw = draws[command.state];
+    if (command.kind == Command::Kind::Clear) {
+      out.addClear(commandIndex, draw.target.region(), segment.grid);
+      continue;
     }
-    if (command.primitive & 0x01) {
-      for (uint32_t y = 0; y < t.height; ++y) {
-        auto* row = reinterpret_cast<uint16_t*>(memory.base + t.depthOffset + size_t(y) * t.depthPitch);
-        for (uint32_t x = 0; x < t.width; ++x) row[x] = uint16_t(state.clearDepth);
-      }
+    int count = assemblePrimitive(list, command, p - first[c], draw, triangles);
+    for (int i = 0; i < count; ++i) {
+      TriangleSetup setup;
+      if (setupTriangle(triangles[i], draw.target.region(), command.state, &setup)) out.addTriangle(setup, segment.grid);
     }
   }
+  out.sort(segment.grid);
+}
+
+// Phase 2 for one tile: every chunk's items for it, in order.
+void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segment, size_t chunks, size_t tile) {
+  PixelRect tileRect = segment.grid.tileRect(tile);
+  for (size_t chunk = 0; chunk < chunks; ++chunk) {
+    const TileBins& chunkBins = bins[chunk];
+    for (const uint32_t* item = chunkBins.begin(tile); item != chunkBins.end(tile); ++item) {
+      if (*item & TileBins::kClearItem) {
+        const Command& command = list.commands[chunkBins.clears()[*item & ~TileBins::kClearItem]];
+        const DrawContext& draw = draws[command.state];
+        PixelRect rect = tileRect.intersect(draw.target.region());
+        if (!rect.empty()) clearRect(draw, command.primitive, rect);
+        continue;
+      }
+      const TriangleSetup& triangle = chunkBins.triangles()[*item];
+      PixelRect rect = tileRect.intersect(triangle.bounds);
+      TileEdges edges;
+      if (rect.empty() || !classifyEdges(triangle, rect, rect.x0 & ~7, rect.y0, &edges)) continue;
+      const DrawContext& draw = draws[triangle.draw];
+      draw.drawTile(triangle, draw, edges, rect);
+    }
+  }
+}
+
+void Renderer::Impl::runSegment(const CommandList& list, const RenderSegment& segment) {
+  size_t chunks = (size_t(segment.firstPrimitive.back()) + kChunkPrimitives - 1) / kChunkPrimitives;
+  if (chunks == 0 || segment.grid.count() == 0) return;
+  if (bins.size() < chunks) bins.resize(chunks);
+  pool.forEach(chunks, [&](size_t chunk) { buildChunk(list, segment, chunk); });
+  auto tileTask = [&](size_t tile) { drawTile(list, segment, chunks, tile); };
+  if (segment.serial) {
+    for (size_t tile = 0; tile < segment.grid.count(); ++tile) tileTask(tile);
+  } else {
+    pool.forEach(segment.grid.count(), tileTask);
+  }
+}
+
+Renderer::Renderer(int threads) : impl_(std::make_unique<Impl>(threads)) {}
+Renderer::~Renderer() = default;
+
+int Renderer::threads() const { return impl_->pool.threads(); }
+
+void Renderer::run(const CommandList& list, MemoryView memory) {
+  impl_->resolveDraws(list, memory);
+  planSegments(list, impl_->draws, &impl_->segments);
+  for (const RenderSegment& segment : impl_->segments) impl_->runSegment(list, segment);
 }
 
 }  // namespace gpu

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console/pad.h"
 
@@ -24,3 +25,13 @@ void hostSetVideoOutputEnabled(bool enabled);
 // The value the calendar clock reports; a fixed value makes runs repeatable.
 void hostSetFixedTime(int64_t seconds);
 void hostClearFixedTime();
+
+// The host folder that stands for the console's /dev_hdd0 (set at start-up
+// from --data-dir or its default).
+void hostSetDataFolder(const std::string& path);
+const std::string& hostDataFolder();
+
+// The host path of a console path under /dev_hdd0: "/dev_hdd0/game/X/f"
+// is "<data folder>/game/X/f". Empty for a path elsewhere, one that would
+// leave the folder ("..", "." or empty components), or while no folder is set.
+std::string hostPathFor(const char* consolePath);

@@ -1,0 +1,106 @@
+#include "gpu/raster/triangle_setup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "gpu/raster/raster_limits.h"
+
+namespace gpu {
+
+namespace {
+
+struct SnappedPoint {
+  int64_t x, y;
+};
+
+SnappedPoint snap(const WindowVertex& v) {
+  return {static_cast<int64_t>(std::floor(v.x * kSubpixelScale + 0.5)),
+          static_cast<int64_t>(std::floor(v.y * kSubpixelScale + 0.5))};
+}
+
+int64_t floorDiv(int64_t value, int64_t divisor) {
+  int64_t q = value / divisor;
+  return (value % divisor != 0 && value < 0) ? q - 1 : q;
+}
+
+int64_t ceilDiv(int64_t value, int64_t divisor) { return -floorDiv(-value, divisor); }
+
+// Edge from p to q, interior on its left in y-down coordinates for a
+// positively wound triangle; see the header for the form.
+EdgeFunction makeEdge(const SnappedPoint& p, const SnappedPoint& q) {
+  int64_t dx = q.x - p.x, dy = q.y - p.y;
+  bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+  constexpr int64_t kHalf = kSubpixelScale / 2;
+  // Value at a pixel centre: 256 * (dx * py - dy * px) + rest, covered when
+  // value + (topLeft ? 1 : 0) > 0.
+  int64_t rest = dx * (kHalf - p.y) - dy * (kHalf - p.x) + (topLeft ? 1 : 0);
+  return {static_cast<int32_t>(-dy), static_cast<int32_t>(dx), ceilDiv(rest, kSubpixelScale) - 1};
+}
+
+// Pixels whose centres lie within the snapped extent, clipped to the region.
+PixelRect pixelBounds(const SnappedPoint* p, const PixelRect& region) {
+  int64_t minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
+  int64_t minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
+  constexpr int64_t kHalf = kSubpixelScale / 2;
+  PixelRect bounds{static_cast<int>(ceilDiv(minX - kHalf, kSubpixelScale)),
+                   static_cast<int>(ceilDiv(minY - kHalf, kSubpixelScale)),
+                   static_cast<int>(floorDiv(maxX - kHalf, kSubpixelScale) + 1),
+                   static_cast<int>(floorDiv(maxY - kHalf, kSubpixelScale) + 1)};
+  return bounds.intersect(region);
+}
+
+// Plane through the three values over the snapped positions (in pixels),
+// relative to the centre of pixel (rx, ry).
+AttributePlane makePlane(const double* px, const double* py, const double* q, double area, int rx, int ry) {
+  double ex1 = px[1] - px[0], ey1 = py[1] - py[0], ex2 = px[2] - px[0], ey2 = py[2] - py[0];
+  double dq1 = q[1] - q[0], dq2 = q[2] - q[0];
+  double dx = (dq1 * ey2 - dq2 * ey1) / area;
+  double dy = (ex1 * dq2 - ex2 * dq1) / area;
+  double c = q[0] + dx * (rx + 0.5 - px[0]) + dy * (ry + 0.5 - py[0]);
+  AttributePlane plane{static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(c)};
+  constexpr double kLimit = 1e30;  // keeps c + dy * y + dx * x finite over 4096 pixels
+  if (!(std::fabs(dx) <= kLimit && std::fabs(dy) <= kLimit && std::fabs(c) <= kLimit)) {
+    // A sliver too thin for its values (or values too large): keep the
+    // first vertex's value.
+    plane = {0.0f, 0.0f, static_cast<float>(q[0])};
+  }
+  return plane;
+}
+
+}  // namespace
+
+bool setupTriangle(const WindowTriangle& triangle, const PixelRect& region, uint32_t draw, TriangleSetup* out) {
+  // Snap, and wind every triangle the same way (both windings are drawn).
+  const WindowVertex* v[3] = {&triangle.v[0], &triangle.v[1], &triangle.v[2]};
+  SnappedPoint p[3] = {snap(*v[0]), snap(*v[1]), snap(*v[2])};
+  int64_t area2 = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+  if (area2 == 0) return false;
+  if (area2 < 0) {
+    std::swap(v[1], v[2]);
+    std::swap(p[1], p[2]);
+    area2 = -area2;
+  }
+  // Pixel bounds within the draw region.
+  out->bounds = pixelBounds(p, region);
+  if (out->bounds.empty()) return false;
+  // Edge functions.
+  for (int i = 0; i < 3; ++i) out->edge[i] = makeEdge(p[i], p[(i + 1) % 3]);
+  // Attribute planes over the snapped positions.
+  double px[3], py[3], z[3], s[3], t[3];
+  for (int i = 0; i < 3; ++i) {
+    px[i] = double(p[i].x) / kSubpixelScale;
+    py[i] = double(p[i].y) / kSubpixelScale;
+    z[i] = v[i]->z;
+    s[i] = v[i]->s;
+    t[i] = v[i]->t;
+  }
+  double area = double(area2) / (double(kSubpixelScale) * kSubpixelScale);
+  out->z = makePlane(px, py, z, area, out->bounds.x0, out->bounds.y0);
+  out->s = makePlane(px, py, s, area, out->bounds.x0, out->bounds.y0);
+  out->t = makePlane(px, py, t, area, out->bounds.x0, out->bounds.y0);
+  out->draw = draw;
+  return true;
+}
+
+}  // namespace gpu

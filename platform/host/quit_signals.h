@@ -1,0 +1,14 @@
+// SIGINT and SIGTERM ask the game to quit, as closing the window does. The
+// handler only notes the signal; the next pad poll or event check posts the
+// quit request on the main thread. A second signal ends the process at once,
+// in case the game never gets that far.
+#pragma once
+
+namespace host {
+
+void installQuitSignals();
+
+// Whether a signal arrived since the last call.
+bool takeQuitSignal();
+
+}  // namespace host

@@ -1,0 +1,74 @@
+#include "host/recording_writer.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "host/base64.h"
+#include "host/recording_tokens.h"
+
+namespace host {
+
+std::string frameLine(const FrameRecord& record) {
+  std::string text = "frame ";
+  text += std::to_string(record.number);
+  text += ' ';
+  text += record.checksum ? formatChecksum(*record.checksum) : "-";
+  for (const pad::PortRecord& pad : record.pads) (text += ' ') += formatPad(pad);
+  for (uint64_t code : record.events) (text += ' ') += formatEvent(code);
+  return text;
+}
+
+RecordingWriter::~RecordingWriter() {
+  if (file_) std::fclose(file_);
+}
+
+bool RecordingWriter::open(const std::string& path, std::string* error) {
+  path_ = path;
+  partPath_ = path + ".part";
+  file_ = std::fopen(partPath_.c_str(), "wb");
+  if (!file_) {
+    *error = partPath_ + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+void RecordingWriter::header(int64_t seed, int width, int height, const std::vector<DataFile>& files) {
+  line(std::string(kRecordingMagic) + " " + std::to_string(kRecordingVersion));
+  line("seed " + std::to_string(seed));
+  line("mode " + std::to_string(width) + " " + std::to_string(height));
+  for (const DataFile& file : files) {
+    line("file " + encodePath(file.path) + " " + std::to_string(file.bytes.size()) + " " +
+         (file.bytes.empty() ? "-" : base64Encode(file.bytes)));
+  }
+  line("# frame N, checksum of presented frame N, then what followed it: ports 0-3");
+  line("# ('-' or buttons,LH,LV,RH,RV) and the system events delivered");
+}
+
+void RecordingWriter::frame(const FrameRecord& record) { line(frameLine(record)); }
+
+bool RecordingWriter::finish(uint64_t endFrame, std::string* error) {
+  if (!file_) return false;
+  line("end " + std::to_string(endFrame));
+  bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (failed_ || !closed) {
+    *error = partPath_ + ": the recording could not be written completely";
+    return false;
+  }
+  if (std::rename(partPath_.c_str(), path_.c_str()) != 0) {
+    *error = path_ + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+void RecordingWriter::line(const std::string& text) {
+  if (!file_) return;
+  if (std::fputs(text.c_str(), file_) < 0 || std::fputc('\n', file_) == EOF ||
+      std::fflush(file_) != 0) {
+    failed_ = true;
+  }
+}
+
+}  // namespace host

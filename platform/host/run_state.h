@@ -1,0 +1,36 @@
+// The state of the one run this process makes, shared by the set-up and
+// the hooks the console calls every frame. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/numbered_png.h"
+#include "host/options.h"
+#include "host/recorder.h"
+#include "host/recording_writer.h"
+#include "host/replayer.h"
+#include "host/window_host.h"
+
+namespace host {
+
+struct RunState {
+  Options options;
+  std::string replayPath;
+  std::unique_ptr<WindowHost> window;  // null when headless
+  std::unique_ptr<RecordingWriter> writer;
+  std::unique_ptr<Recorder> recorder;
+  std::unique_ptr<Replayer> replayer;
+  std::unique_ptr<NumberedPng> keyScreenshots;
+  std::vector<bool> screenshotsTaken;  // one per --screenshot
+  std::string freshDataFolder;          // made for a replay, removed at the end
+  uint64_t framesVerified = 0;
+  bool replayStoppedOnPurpose = false;  // --frames or a quit from outside
+  bool replayFailed = false;
+};
+
+// Installs the pad poll hook, the event check hook and the frame observer.
+void installRunHooks(RunState& run);
+
+}  // namespace host

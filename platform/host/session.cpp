@@ -1,0 +1,211 @@
+#include "host/session.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "console/gpu_debug.h"
+#include "console/host.h"
+#include "host/data_folder.h"
+#include "host/recording_reader.h"
+#include "host/run_state.h"
+#include "video/display.h"
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<RunState> run;
+
+// A failed set-up step: its message and exit status.
+struct Failure {
+  int status;
+  std::string message;
+};
+
+std::optional<Failure> loadReplay(RunState& state) {
+  if (!state.options.replayPath) return std::nullopt;
+  state.replayPath = *state.options.replayPath;
+  Recording recording;
+  std::string error;
+  if (!readRecordingFile(state.replayPath, &recording, &error)) return Failure{2, error};
+  state.replayer = std::make_unique<Replayer>(std::move(recording));
+  return std::nullopt;
+}
+
+// A replay's data folder is new and holds the recorded files: --data-dir
+// names it (it must be empty), or it is made under the temporary folder.
+std::optional<Failure> replayDataFolder(RunState& state, std::string* folder) {
+  std::string error;
+  if (state.options.dataDir) {
+    *folder = *state.options.dataDir;
+    std::error_code code;
+    if (std::filesystem::exists(*folder, code) && !std::filesystem::is_empty(*folder, code)) {
+      return Failure{2, "--data-dir: " + *folder + " is not empty; a replay needs a fresh folder"};
+    }
+    if (!ensureFolder(*folder, &error)) return Failure{2, "--data-dir: " + error};
+  } else {
+    if (!makeFreshFolder(state.options.programName, folder, &error)) return Failure{1, error};
+    state.freshDataFolder = *folder;
+  }
+  if (!restoreFolder(state.replayer->recording().files, *folder, &error)) {
+    return Failure{2, state.replayPath + ": " + error};
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> prepareDataFolder(RunState& state) {
+  std::string folder;
+  std::string error;
+  if (state.replayer) {
+    if (auto failure = replayDataFolder(state, &folder)) return failure;
+  } else {
+    folder = state.options.dataDir ? *state.options.dataDir : defaultDataFolder(state.options.programName);
+    if (!ensureFolder(folder, &error)) {
+      return Failure{state.options.dataDir ? 2 : 1, (state.options.dataDir ? "--data-dir: " : "") + error};
+    }
+  }
+  hostSetDataFolder(folder);
+  std::fprintf(stderr, "%s: data folder %s\n", state.options.programName.c_str(), folder.c_str());
+  return std::nullopt;
+}
+
+// The mode and seed: a replay's own, or the options'. A recording always
+// fixes the seed, so that it can write it down.
+void fixModeAndSeed(RunState& state, int* width, int* height, std::optional<int64_t>* seed) {
+  *width = state.options.width;
+  *height = state.options.height;
+  *seed = state.options.seed;
+  if (state.replayer) {
+    const Recording& recording = state.replayer->recording();
+    *width = recording.width;
+    *height = recording.height;
+    *seed = recording.seed;
+  } else if (!*seed && state.options.recordPath) {
+    *seed = static_cast<int64_t>(std::time(nullptr));
+  }
+  hostSetVideoMode(static_cast<uint16_t>(*width), static_cast<uint16_t>(*height));
+  if (*seed) hostSetFixedTime(**seed);
+}
+
+std::optional<Failure> openWindow(RunState& state, int width, int height) {
+  if (state.options.headless) return std::nullopt;
+  video::WindowSettings settings{state.options.programName, width, height, state.options.fullscreen,
+                                 state.options.integerScale};
+  std::string error;
+  state.window = WindowHost::open(settings, &error);
+  if (!state.window) return Failure{1, error};
+  video::setPresenter(&state.window->presenter());
+  state.keyScreenshots = std::make_unique<NumberedPng>(".", state.options.programName);
+  return std::nullopt;
+}
+
+std::optional<Failure> startRecording(RunState& state, int width, int height, int64_t seed) {
+  if (!state.options.recordPath) return std::nullopt;
+  std::vector<DataFile> files;
+  std::string error;
+  if (!snapshotFolder(hostDataFolder(), &files, &error)) return Failure{1, error};
+  state.writer = std::make_unique<RecordingWriter>();
+  if (!state.writer->open(*state.options.recordPath, &error)) return Failure{2, "--record: " + error};
+  state.writer->header(seed, width, height, files);
+  RecordingWriter* writer = state.writer.get();
+  state.recorder = std::make_unique<Recorder>([writer](const FrameRecord& r) { writer->frame(r); });
+  return std::nullopt;
+}
+
+std::optional<Failure> setUp(RunState& state) {
+  if (auto failure = loadReplay(state)) return failure;
+  int width = 0, height = 0;
+  std::optional<int64_t> seed;
+  fixModeAndSeed(state, &width, &height, &seed);
+  if (auto failure = prepareDataFolder(state)) return failure;
+  if (auto failure = openWindow(state, width, height)) return failure;
+  if (auto failure = startRecording(state, width, height, seed.value_or(0))) return failure;
+  gpuSetThreads(state.options.gpuThreads);
+  state.screenshotsTaken.assign(state.options.screenshots.size(), false);
+  installRunHooks(state);
+  return std::nullopt;
+}
+
+void removeFreshFolder(RunState& state) {
+  if (state.freshDataFolder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(state.freshDataFolder, ignored);
+  state.freshDataFolder.clear();
+}
+
+void closeWindow(RunState& state) {
+  video::setPresenter(nullptr);
+  state.window.reset();
+}
+
+void reportScreenshotsNotTaken(const RunState& state) {
+  for (size_t i = 0; i < state.screenshotsTaken.size(); ++i) {
+    if (state.screenshotsTaken[i]) continue;
+    std::fprintf(stderr, "%s: --screenshot: frame %llu was never presented (the run presented %llu)\n",
+                 state.options.programName.c_str(),
+                 static_cast<unsigned long long>(state.options.screenshots[i].frame),
+                 static_cast<unsigned long long>(video::presentedFrames()));
+  }
+}
+
+void finishRecording(RunState& state) {
+  if (!state.recorder) return;
+  uint64_t frames = state.recorder->finish();
+  std::string error;
+  if (!state.writer->finish(frames, &error)) {
+    std::fprintf(stderr, "%s: --record: %s\n", state.options.programName.c_str(), error.c_str());
+  }
+}
+
+// True when the replay ran exactly as long as the recording.
+bool replayRanToItsEnd(const RunState& state) {
+  if (!state.replayer || state.replayFailed || state.replayStoppedOnPurpose) return true;
+  const char* name = state.options.programName.c_str();
+  uint64_t presented = video::presentedFrames();
+  uint64_t recorded = state.replayer->recording().endFrame;
+  if (presented != recorded) {
+    std::fprintf(stderr, "%s: %s: the run ended after %llu frames, the recording after %llu\n", name,
+                 state.replayPath.c_str(), static_cast<unsigned long long>(presented),
+                 static_cast<unsigned long long>(recorded));
+    return false;
+  }
+  std::fprintf(stderr, "%s: %s: replayed %llu frames, %llu checked, all as recorded\n", name,
+               state.replayPath.c_str(), static_cast<unsigned long long>(presented),
+               static_cast<unsigned long long>(state.framesVerified));
+  return true;
+}
+
+}  // namespace
+
+int startSession(const Options& options) {
+  run = std::make_unique<RunState>();
+  run->options = options;
+  if (std::optional<Failure> failure = setUp(*run)) {
+    std::fprintf(stderr, "%s: %s\n", options.programName.c_str(), failure->message.c_str());
+    closeWindow(*run);
+    removeFreshFolder(*run);
+    run.reset();
+    return failure->status;
+  }
+  return 0;
+}
+
+void finishSession() {
+  if (!run) return;
+  finishRecording(*run);
+  bool complete = replayRanToItsEnd(*run);
+  reportScreenshotsNotTaken(*run);
+  removeFreshFolder(*run);
+  closeWindow(*run);
+  if (!complete) {
+    // Too late for exit(): this runs inside it. The streams are flushed by hand.
+    std::fflush(nullptr);
+    _exit(1);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,44 @@
+// Everything a windowed run has that a headless one does not: SDL, the
+// window and its presenter, game controllers, the keyboard and the menu key.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/sdl_controllers.h"
+#include "host/sdl_events.h"
+#include "pad/host_pads.h"
+#include "sysutil/system_menu.h"
+#include "video/sdl_presenter.h"
+
+namespace host {
+
+class WindowHost {
+ public:
+  // Brings up SDL and opens the window. Null and a one-line reason when
+  // there is no display.
+  static std::unique_ptr<WindowHost> open(const video::WindowSettings& settings, std::string* error);
+  ~WindowHost();
+
+  // Handles every SDL event that arrived: called from each pad poll, each
+  // event check and while presenting.
+  void pump();
+
+  pad::PortRecords ports() const { return pads_.ports(); }
+  video::Presenter& presenter() { return *presenter_; }
+
+  // Whether the screenshot key was pressed since the last call.
+  bool takeScreenshotRequest();
+
+ private:
+  WindowHost();
+
+  pad::HostPads pads_{true};
+  sysutil::SystemMenu menu_;
+  SdlControllers controllers_;
+  std::unique_ptr<video::SdlPresenter> presenter_;
+  std::unique_ptr<EventRouter> router_;
+  bool screenshotRequested_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,168 @@
+// The PNG decoder on small images made here: what it decodes, and how it
+// stops on what it cannot.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "console/gpu_debug.h"
+#include "generic/texture.h"
+#include "png_fixture.h"
+
+namespace {
+
+using fixture::encodePng;
+using fixture::encodeRgba;
+using fixture::PngSpec;
+
+class TextureDecode : public testing::Test {
+ protected:
+  void SetUp() override {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    gpuResetForTests();
+  }
+};
+
+std::vector<uint32_t> texels(const Image& image) {
+  return std::vector<uint32_t>(image.data, image.data + size_t(image.width) * image.height);
+}
+
+TEST_F(TextureDecode, RgbaPixelsBecomeArgbWordsLeftToRight) {
+  PngSpec spec;
+  spec.width = 2;
+  spec.samples = {1, 2, 3, 4, 5, 6, 7, 8};
+  const std::vector<uint8_t> png = encodePng(spec);
+  const Image image = loadPng(png.data(), png.size());
+  EXPECT_EQ(image.width, 2u);
+  EXPECT_EQ(image.height, 1u);
+  EXPECT_EQ(texels(image), (std::vector<uint32_t>{0x04010203, 0x08050607}));
+}
+
+TEST_F(TextureDecode, RowsRunFromTheTopRow) {
+  const std::vector<uint32_t> words = {0xff000001, 0xff000002, 0xff000003, 0x80000004, 0x00000005, 0x7f7f7f06};
+  const std::vector<uint8_t> png = encodeRgba(2, 3, words);
+  const Image image = loadPng(png.data(), png.size());
+  EXPECT_EQ(texels(image), words);
+}
+
+TEST_F(TextureDecode, RgbImagesAreOpaque) {
+  PngSpec spec;
+  spec.width = 3;
+  spec.colorType = PNG_COLOR_TYPE_RGB;
+  spec.samples = {1, 2, 3, 0, 0, 0, 255, 254, 253};
+  const std::vector<uint8_t> png = encodePng(spec);
+  const Image image = loadPng(png.data(), png.size());
+  EXPECT_EQ(texels(image), (std::vector<uint32_t>{0xff010203, 0xff000000, 0xfffffefd}));
+}
+
+TEST_F(TextureDecode, LargeImageDecodesCompletelyIntoAlignedGpuMemory) {
+  const uint32_t size = 1024;
+  std::vector<uint32_t> words(size * size);
+  for (uint32_t y = 0; y < size; ++y)
+    for (uint32_t x = 0; x < size; ++x) words[y * size + x] = (x + y) << 24 | (x & 0xff) << 16 | (y & 0xff) << 8 | (x >> 8) << 2 | (y >> 8);
+  const std::vector<uint8_t> png = encodeRgba(size, size, words);
+  const Image image = loadPng(png.data(), png.size());
+  ASSERT_EQ(image.width, size);
+  ASSERT_EQ(image.height, size);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(image.data) % 16, 0u);
+  const uint8_t* base = gpuMemoryBase();
+  const auto* texelStart = reinterpret_cast<const uint8_t*>(image.data);
+  EXPECT_GE(texelStart, base);
+  EXPECT_LE(texelStart + size * size * 4, base + gpuMemorySize());
+  EXPECT_TRUE(texels(image) == words);
+  EXPECT_EQ(image.data[1000 * 1024 + 3], words[1000 * 1024 + 3]);
+}
+
+TEST_F(TextureDecode, TwoLoadsDecodeIndependently) {
+  const std::vector<uint8_t> first = encodeRgba(1, 1, {0x11223344});
+  const std::vector<uint8_t> second = encodeRgba(2, 1, {0x55667788, 0x99aabbcc});
+  const Image a = loadPng(first.data(), first.size());
+  const Image b = loadPng(second.data(), second.size());
+  EXPECT_EQ(texels(a), (std::vector<uint32_t>{0x11223344}));
+  EXPECT_EQ(texels(b), (std::vector<uint32_t>{0x55667788, 0x99aabbcc}));
+  EXPECT_NE(a.data, b.data);
+}
+
+TEST_F(TextureDecode, ArrayOverloadTakesTheArraysLength) {
+  const std::vector<uint8_t> bytes = encodeRgba(1, 1, {0x01020304});
+  static uint8_t array[256];
+  ASSERT_LE(bytes.size(), sizeof array);
+  std::copy(bytes.begin(), bytes.end(), array);
+  // Trailing bytes after IEND are never read.
+  const Image image = loadPng(array);
+  EXPECT_EQ(texels(image), (std::vector<uint32_t>{0x01020304}));
+}
+
+// Runs the statement with the standard output joined to the error stream,
+// so that a death test also sees the status line printed before dying.
+#define WITH_STDOUT_ON_STDERR(statement) \
+  do {                                    \
+    dup2(2, 1);                           \
+    statement;                            \
+  } while (0)
+
+TEST_F(TextureDecode, StopsOnWhatItCannotDecode) {
+  PngSpec palette;
+  palette.colorType = PNG_COLOR_TYPE_PALETTE;
+  palette.width = 2;
+  palette.samples = {0, 1};
+  palette.palette = {255, 0, 0, 0, 255, 0};
+  PngSpec grey;
+  grey.colorType = PNG_COLOR_TYPE_GRAY;
+  grey.samples = {7};
+  PngSpec greyAlpha;
+  greyAlpha.colorType = PNG_COLOR_TYPE_GRAY_ALPHA;
+  greyAlpha.samples = {7, 8};
+  PngSpec interlaced;
+  interlaced.width = interlaced.height = 4;
+  interlaced.interlaced = true;
+  interlaced.samples.assign(4 * 4 * 4, 9);
+  PngSpec deep;
+  deep.bitDepth = 16;
+  deep.samples.assign(8, 1);
+
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"palette", encodePng(palette), "Unsupported png type"},
+      {"grey", encodePng(grey), "Unsupported png type"},
+      {"grey with alpha", encodePng(greyAlpha), "Unsupported png type"},
+      {"interlaced", encodePng(interlaced), "png_get_interlace_type.* == PNG_INTERLACE_NONE"},
+      {"16 bits per channel", encodePng(deep), "Assertion `bitDepth == 8' failed"},
+      {"not a PNG", std::vector<uint8_t>(64, 'x'),
+       "loadPng: Assertion `png_sig_cmp\\(\\(png_bytep\\) png, 0, 8\\) == 0' failed"},
+      {"shorter than a signature", {0x89, 'P', 'N'}, "Assertion `size >= 8' failed"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DEATH(WITH_STDOUT_ON_STDERR(loadPng(c.bytes.data(), c.bytes.size())), c.message) << c.name;
+  }
+}
+
+TEST_F(TextureDecode, TruncatedFileStopsInsteadOfReadingPastIt) {
+  const std::vector<uint8_t> whole = encodeRgba(16, 16, std::vector<uint32_t>(256, 0xff336699));
+  for (size_t keep : {size_t(8), size_t(20), size_t(33), whole.size() / 2, whole.size() - 13}) {
+    // A copy of exactly the kept length, so reading past it would leave the buffer.
+    const std::vector<uint8_t> truncated(whole.begin(), whole.begin() + keep);
+    EXPECT_DEATH(loadPng(truncated.data(), truncated.size()),
+                 "ReadDataFromMemory: Assertion `byteCountToRead <= bytesleftinpng' failed")
+        << keep << " bytes kept";
+  }
+}
+
+TEST_F(TextureDecode, DamagedDataEndsWithLibpngsMessage) {
+  std::vector<uint8_t> damaged = encodeRgba(8, 8, std::vector<uint32_t>(64, 0xff102030));
+  // Flip a byte of the IDAT chunk's data: its checksum no longer matches.
+  const size_t idat = std::search(damaged.begin(), damaged.end(), std::begin("IDAT"), std::end("IDAT") - 1) -
+                      damaged.begin();
+  ASSERT_LT(idat, damaged.size());
+  damaged[idat + 6] ^= 0xff;
+  EXPECT_DEATH(loadPng(damaged.data(), damaged.size()), "libpng error");
+}
+
+}  // namespace

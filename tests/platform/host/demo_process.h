@@ -1,0 +1,40 @@
+// Runs the demo program as a child process in a folder of its own, with its
+// output kept in files there.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hosttest {
+
+struct ProcessResult {
+  int status = -1;  // exit status, or -1 if it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Environment changes: a value sets the variable, null removes it.
+using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+class ChildProcess {
+ public:
+  ChildProcess(const std::vector<std::string>& args, const std::string& folder, const Environment& env = {});
+  pid_t pid() const { return pid_; }
+  ProcessResult wait();
+
+ private:
+  pid_t pid_ = -1;
+  std::string folder_;
+};
+
+// Starts the demo with these arguments and waits for it.
+ProcessResult runDemo(const std::vector<std::string>& args, const std::string& folder,
+                      const Environment& env = {});
+
+std::string readText(const std::string& path);
+
+}  // namespace hosttest

@@ -1,0 +1,236 @@
+// The table from the window's SDL events to what the console sees: system
+// events posted and the records of pad ports 0-3.
+#include "host/sdl_events.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "console/host.h"
+#include "console/sysutil.h"
+#include "sysutil/event_hooks.h"
+
+namespace {
+
+// Controller at device index i has instance id 100 + i.
+class FakeControllers : public host::ControllerOpener {
+ public:
+  std::optional<SDL_JoystickID> open(int deviceIndex) override { return 100 + deviceIndex; }
+  void close(SDL_JoystickID id) override { closed.push_back(id); }
+  std::vector<SDL_JoystickID> closed;
+};
+
+SDL_Event key(SDL_Scancode code, bool down, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.scancode = code;
+  e.key.keysym.mod = mod;
+  e.key.repeat = repeat;
+  return e;
+}
+SDL_Event press(SDL_Scancode code) { return key(code, true); }
+SDL_Event window(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = id;
+  return e;
+}
+SDL_Event quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  return e;
+}
+SDL_Event added(int deviceIndex) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEADDED;
+  e.cdevice.which = deviceIndex;
+  return e;
+}
+SDL_Event removed(SDL_JoystickID id) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEREMOVED;
+  e.cdevice.which = id;
+  return e;
+}
+SDL_Event button(SDL_JoystickID id, SDL_GameControllerButton b, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.which = id;
+  e.cbutton.button = static_cast<Uint8>(b);
+  return e;
+}
+SDL_Event axis(SDL_JoystickID id, SDL_GameControllerAxis a, int16_t value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = id;
+  e.caxis.axis = static_cast<Uint8>(a);
+  e.caxis.value = value;
+  return e;
+}
+
+struct Pad {
+  uint16_t buttons = 0;
+  uint16_t lh = 128, lv = 128, rh = 128, rv = 128;
+};
+const Pad kAtRest{};
+
+struct RoutingCase {
+  const char* name;
+  std::vector<SDL_Event> events;
+  std::vector<uint64_t> posted;
+  std::optional<Pad> ports[4];  // null: no pad on the port
+  int fullscreenToggles = 0;
+  int screenshots = 0;
+};
+
+constexpr SDL_JoystickID kFirst = 100;
+constexpr SDL_JoystickID kSecond = 101;
+
+std::vector<RoutingCase> routingCases() {
+  return {
+      {"closing the window asks to quit", {window(SDL_WINDOWEVENT_CLOSE)}, {SYSUTIL_EXIT_GAME}, {kAtRest}},
+      {"SDL's quit asks to quit", {quit()}, {SYSUTIL_EXIT_GAME}, {kAtRest}},
+      {"Escape opens, Escape again closes",
+       {press(SDL_SCANCODE_ESCAPE), key(SDL_SCANCODE_ESCAPE, false), press(SDL_SCANCODE_ESCAPE)},
+       {SYSUTIL_MENU_OPEN, SYSUTIL_MENU_CLOSE},
+       {kAtRest}},
+      {"a held Escape's repeats do not toggle",
+       {press(SDL_SCANCODE_ESCAPE), key(SDL_SCANCODE_ESCAPE, true, KMOD_NONE, 1)},
+       {SYSUTIL_MENU_OPEN},
+       {kAtRest}},
+      {"losing focus opens the menu once",
+       {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED), window(SDL_WINDOWEVENT_FOCUS_LOST)},
+       {SYSUTIL_MENU_OPEN},
+       {kAtRest}},
+      {"losing focus with the menu open leaves it open",
+       {press(SDL_SCANCODE_ESCAPE), window(SDL_WINDOWEVENT_FOCUS_LOST)},
+       {SYSUTIL_MENU_OPEN},
+       {kAtRest}},
+      {"losing focus lets go of held keys",
+       {press(SDL_SCANCODE_Z), press(SDL_SCANCODE_W), window(SDL_WINDOWEVENT_FOCUS_LOST)},
+       {SYSUTIL_MENU_OPEN},
+       {kAtRest}},
+      {"the guide button toggles the menu",
+       {added(0), button(kFirst, SDL_CONTROLLER_BUTTON_GUIDE, true),
+        button(kFirst, SDL_CONTROLLER_BUTTON_GUIDE, false), button(kFirst, SDL_CONTROLLER_BUTTON_GUIDE, true)},
+       {SYSUTIL_MENU_OPEN, SYSUTIL_MENU_CLOSE},
+       {kAtRest}},
+      {"pad 0 leaving opens the menu, and its held stick is gone",
+       {added(0), axis(kFirst, SDL_CONTROLLER_AXIS_LEFTX, -32768), removed(kFirst)},
+       {SYSUTIL_MENU_OPEN},
+       {kAtRest}},
+      {"pad 1 leaving does not open the menu",
+       {added(0), added(1), removed(kSecond)},
+       {},
+       {kAtRest}},
+      {"controller buttons become pad buttons",
+       {added(0), button(kFirst, SDL_CONTROLLER_BUTTON_A, true), button(kFirst, SDL_CONTROLLER_BUTTON_BACK, true),
+        button(kFirst, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)},
+       {},
+       {Pad{PAD_BTN_CROSS | PAD_BTN_SELECT | PAD_BTN_L1}}},
+      {"a released button is up",
+       {added(0), button(kFirst, SDL_CONTROLLER_BUTTON_A, true), button(kFirst, SDL_CONTROLLER_BUTTON_A, false)},
+       {},
+       {kAtRest}},
+      {"stick extremes reach 0 and 255",
+       {added(0), axis(kFirst, SDL_CONTROLLER_AXIS_LEFTX, -32768), axis(kFirst, SDL_CONTROLLER_AXIS_LEFTY, 32767),
+        axis(kFirst, SDL_CONTROLLER_AXIS_RIGHTX, 0), axis(kFirst, SDL_CONTROLLER_AXIS_RIGHTY, -1)},
+       {},
+       {Pad{0, 0, 255, 128, 127}}},
+      {"triggers pressed a quarter in are L2 and R2",
+       {added(0), axis(kFirst, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767),
+        axis(kFirst, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 8191)},
+       {},
+       {Pad{PAD_BTN_L2}}},
+      {"the second controller is pad 1",
+       {added(0), added(1), button(kSecond, SDL_CONTROLLER_BUTTON_Y, true),
+        axis(kSecond, SDL_CONTROLLER_AXIS_RIGHTX, 32767)},
+       {},
+       {kAtRest, Pad{PAD_BTN_TRIANGLE, 128, 128, 255, 128}}},
+      {"controllers are told apart by instance id",
+       {added(0), added(1), removed(kFirst), button(kSecond, SDL_CONTROLLER_BUTTON_B, true)},
+       {SYSUTIL_MENU_OPEN},
+       {kAtRest, Pad{PAD_BTN_CIRCLE}}},
+      {"a controller announced twice takes one port",
+       {added(0), added(0), added(1)},
+       {},
+       {kAtRest, kAtRest}},
+      {"keys drive pad 0's sticks", {press(SDL_SCANCODE_W), press(SDL_SCANCODE_D)}, {}, {Pad{0, 255, 0, 128, 128}}},
+      {"a released key is up",
+       {press(SDL_SCANCODE_RETURN), key(SDL_SCANCODE_RETURN, false)},
+       {},
+       {kAtRest}},
+      {"Enter is Start", {press(SDL_SCANCODE_RETURN)}, {}, {Pad{PAD_BTN_START}}},
+      {"Alt+Enter switches fullscreen and is not Start",
+       {key(SDL_SCANCODE_RETURN, true, KMOD_LALT)},
+       {},
+       {kAtRest},
+       1},
+      {"F11 switches fullscreen", {press(SDL_SCANCODE_F11)}, {}, {kAtRest}, 1},
+      {"F10 asks for a screenshot, once per press",
+       {press(SDL_SCANCODE_F10), key(SDL_SCANCODE_F10, true, KMOD_NONE, 1)},
+       {},
+       {kAtRest},
+       0,
+       1},
+      {"keyboard and controller buttons add up on pad 0",
+       {added(0), button(kFirst, SDL_CONTROLLER_BUTTON_A, true), press(SDL_SCANCODE_BACKSPACE)},
+       {},
+       {Pad{PAD_BTN_CROSS | PAD_BTN_SELECT}}},
+      {"a stick pushed by keys overrides the controller's",
+       {added(0), axis(kFirst, SDL_CONTROLLER_AXIS_LEFTX, 32767), axis(kFirst, SDL_CONTROLLER_AXIS_RIGHTX, 32767),
+        press(SDL_SCANCODE_A)},
+       {},
+       {Pad{0, 0, 128, 255, 128}}},
+  };
+}
+
+TEST(EventRouting, SdlEventsBecomeConsoleEventsAndPadRecords) {
+  for (const RoutingCase& c : routingCases()) {
+    sysutil::takePending();
+    pad::HostPads pads(true);
+    sysutil::SystemMenu menu;
+    FakeControllers controllers;
+    int fullscreenToggles = 0, screenshots = 0;
+    host::EventRouter router(pads, menu, controllers,
+                             {[&] { ++fullscreenToggles; }, [&] { ++screenshots; }});
+    for (const SDL_Event& event : c.events) router.route(event);
+
+    EXPECT_EQ(sysutil::takePending(), c.posted) << c.name;
+    EXPECT_EQ(fullscreenToggles, c.fullscreenToggles) << c.name;
+    EXPECT_EQ(screenshots, c.screenshots) << c.name;
+    pad::PortRecords ports = pads.ports();
+    for (int p = 0; p < 4; ++p) {
+      ASSERT_EQ(ports[p].connected, c.ports[p].has_value()) << c.name << ", port " << p;
+      if (!c.ports[p]) continue;
+      const PadData& data = ports[p].data;
+      const Pad& want = *c.ports[p];
+      EXPECT_EQ(data.buttons, want.buttons) << c.name << ", port " << p;
+      EXPECT_EQ(data.ANA_L_H, want.lh) << c.name << ", port " << p;
+      EXPECT_EQ(data.ANA_L_V, want.lv) << c.name << ", port " << p;
+      EXPECT_EQ(data.ANA_R_H, want.rh) << c.name << ", port " << p;
+      EXPECT_EQ(data.ANA_R_V, want.rv) << c.name << ", port " << p;
+    }
+  }
+}
+
+TEST(EventRouting, ADisconnectedControllerIsClosed) {
+  pad::HostPads pads(true);
+  sysutil::SystemMenu menu;
+  FakeControllers controllers;
+  host::EventRouter router(pads, menu, controllers, {});
+  router.route(added(2));
+  router.route(removed(102));
+  EXPECT_EQ(controllers.closed, std::vector<SDL_JoystickID>{102});
+  sysutil::takePending();
+}
+
+TEST(HostPads, WithoutAKeyboardOnlyControllersAreConnected) {
+  pad::HostPads pads(false);
+  EXPECT_FALSE(pads.ports()[0].connected);
+  pads.controllers().attach(9);
+  EXPECT_TRUE(pads.ports()[0].connected);
+}
+
+}  // namespace

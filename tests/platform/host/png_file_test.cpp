@@ -1,0 +1,94 @@
+#include "host/png_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/data_folder.h"
+#include "host/numbered_png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PngFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(host::makeFreshFolder("host_tests", &folder_, &error)) << error;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string file(const std::string& name) const { return folder_ + "/" + name; }
+
+  std::string folder_;
+};
+
+// A 3x2 frame inside rows of 5 words; the padding and the X byte hold junk
+// that must not reach the file.
+struct PaddedFrame {
+  uint32_t words[10] = {0xff102030, 0x00405060, 0x12708090, 0xdeadbeef, 0xdeadbeef,
+                        0x80a0b0c0, 0x00d0e0f0, 0x7f000000, 0xdeadbeef, 0xdeadbeef};
+  video::Frame frame() const { return {words, 3, 2, 5}; }
+};
+
+TEST_F(PngFiles, WriteThenReadGivesTheShownColours) {
+  PaddedFrame padded;
+  std::string error;
+  ASSERT_TRUE(host::writePng(padded.frame(), file("f.png"), host::WriteMode::Replace, &error)) << error;
+  std::optional<host::PngPicture> picture = host::readPng(file("f.png"), &error);
+  ASSERT_TRUE(picture) << error;
+  ASSERT_EQ(picture->width, 3);
+  ASSERT_EQ(picture->height, 2);
+  const uint32_t expected[6] = {0xff102030, 0xff405060, 0xff708090, 0xffa0b0c0, 0xffd0e0f0, 0xff000000};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(picture->pixels[i], expected[i]) << i;
+}
+
+TEST_F(PngFiles, NewFileOnlyNeverReplacesAFile) {
+  std::ofstream(file("taken.png")) << "precious";
+  PaddedFrame padded;
+  std::string error;
+  EXPECT_FALSE(host::writePng(padded.frame(), file("taken.png"), host::WriteMode::NewFileOnly, &error));
+  std::ifstream in(file("taken.png"));
+  std::string content;
+  in >> content;
+  EXPECT_EQ(content, "precious");
+  EXPECT_TRUE(host::writePng(padded.frame(), file("taken.png"), host::WriteMode::Replace, &error));
+}
+
+TEST_F(PngFiles, FailuresSayWhichFile) {
+  PaddedFrame padded;
+  std::string error;
+  EXPECT_FALSE(host::writePng(padded.frame(), file("no/such/folder.png"), host::WriteMode::Replace, &error));
+  EXPECT_NE(error.find("no/such/folder.png"), std::string::npos);
+  EXPECT_FALSE(host::writePng({nullptr, 0, 0, 0}, file("empty.png"), host::WriteMode::Replace, &error));
+  std::ofstream(file("bad.png")) << "not a png";
+  EXPECT_FALSE(host::readPng(file("bad.png"), &error));
+  EXPECT_NE(error.find("bad.png"), std::string::npos);
+  EXPECT_FALSE(host::readPng(file("missing.png"), &error));
+}
+
+TEST_F(PngFiles, NumberedScreenshotsSkipTakenNumbersAndNeverOverwrite) {
+  std::ofstream(file("shot-0001.png")) << "earlier";
+  std::ofstream(file("shot-0003.png")) << "earlier";
+  host::NumberedPng shots(folder_, "shot");
+  PaddedFrame padded;
+  std::string error;
+  EXPECT_EQ(shots.write(padded.frame(), &error), file("shot-0002.png"));
+  EXPECT_EQ(shots.write(padded.frame(), &error), file("shot-0004.png"));
+  EXPECT_EQ(fs::file_size(file("shot-0001.png")), 7u);
+  EXPECT_EQ(fs::file_size(file("shot-0003.png")), 7u);
+  // A fresh numbering in the same folder still finds the next free one.
+  host::NumberedPng again(folder_, "shot");
+  EXPECT_EQ(again.write(padded.frame(), &error), file("shot-0005.png"));
+}
+
+TEST_F(PngFiles, NumberedScreenshotsReportAFolderThatCannotBeWritten) {
+  host::NumberedPng shots(folder_ + "/missing", "shot");
+  PaddedFrame padded;
+  std::string error;
+  EXPECT_FALSE(shots.write(padded.frame(), &error).has_value());
+  EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
+}  // namespace
