@@ -48,6 +48,17 @@ void parseRGB(uint32_t* dest, uint32_t width, uint32_t height, png_struct_def* p
   free(row);
 }
 
+namespace {
+
+// Grey, grey with alpha and palette images.
+[[noreturn]] void unsupportedpng() {
+  printf("Unsupported png type\n");
+  fflush(stdout);
+  abort();
+}
+
+}  // namespace
+
 Image loadPng(const uint8_t* png, size_t size) {
   GENERIC_ASSERT(size >= 8);
   GENERIC_ASSERT(png_sig_cmp((png_bytep) png, 0, 8) == 0);
@@ -67,6 +78,7 @@ Image loadPng(const uint8_t* png, size_t size) {
   png_uint_32 width, height;
   int bitDepth, colorType;
   GENERIC_ASSERT(png_get_IHDR(png_ptr, info_ptr, &width, &height, &bitDepth, &colorType, NULL, NULL, NULL) == 1);
+  if (colorType != PNG_COLOR_TYPE_RGB && colorType != PNG_COLOR_TYPE_RGB_ALPHA) unsupportedpng();
   // The row converters read whole rows of 8-bit channels in order.
   GENERIC_ASSERT(bitDepth == 8);
   GENERIC_ASSERT(png_get_interlace_type(png_ptr, info_ptr) == PNG_INTERLACE_NONE);
@@ -74,15 +86,8 @@ Image loadPng(const uint8_t* png, size_t size) {
 
   uint32_t* buffer = static_cast<uint32_t*>(rsxMemAlign(16, width * height * 4));
   GENERIC_ASSERT(buffer != NULL);
-  if (colorType == PNG_COLOR_TYPE_RGB) {
-    parseRGB(buffer, width, height, png_ptr, info_ptr);
-  } else if (colorType == PNG_COLOR_TYPE_RGB_ALPHA) {
-    parseRGBA(buffer, width, height, png_ptr, info_ptr);
-  } else {
-    printf("Unsupported png type\n");
-    fflush(stdout);
-    abort();
-  }
+  if (colorType == PNG_COLOR_TYPE_RGB) parseRGB(buffer, width, height, png_ptr, info_ptr);
+  else parseRGBA(buffer, width, height, png_ptr, info_ptr);
   png_destroy_read_struct(&png_ptr, &info_ptr, NULL);
   return Image{buffer, width, height};
 }

@@ -21,6 +21,3 @@ add_custom_command(
   VERBATIM)
 embed_png(generic dashboard "${DASHBOARD_PNG}")
 
-# The framework with the fixed camera projection, for the game that uses it
-# (link generic_fixedprojection instead of generic).
-add_generic_variant(generic_fixedprojection generic DEFINITIONS GENERIC_FIXED_PROJECTION)

@@ -13,6 +13,9 @@
 #undef main
 
 int main(int argc, char** argv) {
+  // The console's output is a terminal: each status line shows as it is
+  // printed, also when it goes to a pipe or a log.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   host::ParseResult parsed = host::parseOptions(argc, argv);
   if (const auto* error = std::get_if<host::OptionError>(&parsed)) {
     std::fprintf(stderr, "%s: %s\n", host::programNameOf(argc > 0 ? argv[0] : nullptr).c_str(),

@@ -46,7 +46,8 @@ std::string helpText(const std::string& programName) {
   for (const pad::KeyBinding& binding : pad::keyboardBindings()) {
     addRow(out, SDL_GetScancodeName(binding.scancode), binding.action);
   }
-  out << "Window:\n";
+  out << "Game controllers are pads 0-3 in the order they connect; the keyboard adds to pad 0.\n"
+      << "Window:\n";
   addRow(out, SDL_GetScancodeName(kMenuKey), "open or close the system menu (also the guide button)");
   addRow(out, std::string(SDL_GetScancodeName(kFullscreenKey)) + ", Alt+Enter", "fullscreen on or off");
   addRow(out, SDL_GetScancodeName(kScreenshotKey), "screenshot (numbered PNG in the current folder)");

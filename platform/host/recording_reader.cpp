@@ -4,6 +4,8 @@
 #include <set>
 #include <string_view>
 #include <vector>
+#include <optional>
+#include <string>
 
 #include "host/base64.h"
 #include "host/options.h"

@@ -1,7 +1,12 @@
+#include "host/run_hooks.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "console/host.h"
 #include "console/sysutil.h"
@@ -9,7 +14,6 @@
 #include "host/png_file.h"
 #include "host/quit_signals.h"
 #include "host/recording_tokens.h"
-#include "host/run_state.h"
 #include "pad/pad_ports.h"
 #include "sysutil/event_hooks.h"
 #include "video/display.h"

@@ -30,7 +30,4 @@ struct RunState {
   bool replayFailed = false;
 };
 
-// Installs the pad poll hook, the event check hook and the frame observer.
-void installRunHooks(RunState& run);
-
 }  // namespace host

@@ -6,11 +6,15 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "console/gpu_debug.h"
 #include "console/host.h"
 #include "host/data_folder.h"
 #include "host/recording_reader.h"
+#include "host/run_hooks.h"
 #include "host/run_state.h"
 #include "video/display.h"
 
@@ -68,6 +72,10 @@ std::optional<Failure> prepareDataFolder(RunState& state) {
       return Failure{state.options.dataDir ? 2 : 1, (state.options.dataDir ? "--data-dir: " : "") + error};
     }
   }
+  // Absolute, so that it means the same folder whatever the working folder.
+  std::error_code code;
+  std::filesystem::path absolute = std::filesystem::absolute(folder, code);
+  if (!code) folder = absolute.lexically_normal().string();
   hostSetDataFolder(folder);
   std::fprintf(stderr, "%s: data folder %s\n", state.options.programName.c_str(), folder.c_str());
   return std::nullopt;
@@ -121,8 +129,8 @@ std::optional<Failure> setUp(RunState& state) {
   int width = 0, height = 0;
   std::optional<int64_t> seed;
   fixModeAndSeed(state, &width, &height, &seed);
-  if (auto failure = prepareDataFolder(state)) return failure;
   if (auto failure = openWindow(state, width, height)) return failure;
+  if (auto failure = prepareDataFolder(state)) return failure;
   if (auto failure = startRecording(state, width, height, seed.value_or(0))) return failure;
   gpuSetThreads(state.options.gpuThreads);
   state.screenshotsTaken.assign(state.options.screenshots.size(), false);
@@ -161,21 +169,27 @@ void finishRecording(RunState& state) {
   }
 }
 
-// True when the replay ran exactly as long as the recording.
+// True unless the replay ended at another frame than the recording did
+// without being told to (--frames, a quit from outside).
 bool replayRanToItsEnd(const RunState& state) {
-  if (!state.replayer || state.replayFailed || state.replayStoppedOnPurpose) return true;
+  if (!state.replayer || state.replayFailed) return true;
   const char* name = state.options.programName.c_str();
-  uint64_t presented = video::presentedFrames();
-  uint64_t recorded = state.replayer->recording().endFrame;
+  auto presented = static_cast<unsigned long long>(video::presentedFrames());
+  auto recorded = static_cast<unsigned long long>(state.replayer->recording().endFrame);
+  auto checked = static_cast<unsigned long long>(state.framesVerified);
+  const char* path = state.replayPath.c_str();
+  if (state.replayStoppedOnPurpose && presented != recorded) {
+    std::fprintf(stderr, "%s: %s: stopped after %llu of %llu frames, %llu checked, all as recorded\n", name,
+                 path, presented, recorded, checked);
+    return true;
+  }
   if (presented != recorded) {
-    std::fprintf(stderr, "%s: %s: the run ended after %llu frames, the recording after %llu\n", name,
-                 state.replayPath.c_str(), static_cast<unsigned long long>(presented),
-                 static_cast<unsigned long long>(recorded));
+    std::fprintf(stderr, "%s: %s: the run ended after %llu frames, the recording after %llu\n", name, path,
+                 presented, recorded);
     return false;
   }
-  std::fprintf(stderr, "%s: %s: replayed %llu frames, %llu checked, all as recorded\n", name,
-               state.replayPath.c_str(), static_cast<unsigned long long>(presented),
-               static_cast<unsigned long long>(state.framesVerified));
+  std::fprintf(stderr, "%s: %s: replayed %llu frames, %llu checked, all as recorded\n", name, path, presented,
+               checked);
   return true;
 }
 

@@ -3,30 +3,47 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace host {
+
+namespace {
+
+// SDL falls back to drivers that show nothing when no display is there;
+// those count only when asked for by name (SDL_VIDEODRIVER).
+bool showsAWindow() {
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  bool invisible = driver == "offscreen" || driver == "dummy";
+  return !invisible || (requested && *requested);
+}
+
+}  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::open(const video::WindowSettings& settings,
                                              std::string* error) {
   // Signals are the host's own business (see quit_signals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *error = std::string("no display to open a window on (") + SDL_GetError() +
-             "); use --headless to run without a window";
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !showsAWindow()) {
+    const char* reason = SDL_WasInit(SDL_INIT_VIDEO) ? "" : SDL_GetError();
+    *error = std::string("no display to open a window on") + (*reason ? " (" + std::string(reason) + ")" : "") +
+             "; use --headless to run without a window";
+    SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<WindowHost> host(new WindowHost());
   host->presenter_ = video::SdlPresenter::open(settings, error);
   if (!host->presenter_) return nullptr;
+  WindowActions actions{[raw = host.get()] { raw->presenter_->toggleFullscreen(); },
+                        [raw = host.get()] { raw->screenshotRequested_ = true; }};
+  host->router_ = std::make_unique<EventRouter>(host->pads_, host->menu_, host->controllers_, actions);
   host->presenter_->setEventPump([raw = host.get()] { raw->pump(); });
   // Controllers present now arrive as connection events, like later ones;
   // SDL reads SDL_GAMECONTROLLERCONFIG here.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "game controllers unavailable: %s\n", SDL_GetError());
+    std::fprintf(stderr, "%s: no game controllers: %s\n", settings.title.c_str(), SDL_GetError());
   }
-  WindowActions actions{[raw = host.get()] { raw->presenter_->toggleFullscreen(); },
-                        [raw = host.get()] { raw->screenshotRequested_ = true; }};
-  host->router_ = std::make_unique<EventRouter>(host->pads_, host->menu_, host->controllers_, actions);
   return host;
 }
 

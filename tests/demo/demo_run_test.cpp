@@ -1,5 +1,6 @@
 // The demo's console lines and exit status on the ways a run ends.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,12 +11,12 @@
 
 namespace {
 
-struct Run {
+struct Child {
   pid_t pid;
   int output;  // read end of the child's standard output
 };
 
-Run start(std::vector<std::string> args) {
+Child start(std::vector<std::string> args) {
   int pipeFds[2];
   EXPECT_EQ(pipe(pipeFds), 0);
   pid_t pid = fork();
@@ -32,11 +33,13 @@ Run start(std::vector<std::string> args) {
   return {pid, pipeFds[0]};
 }
 
-// Reads until the child closes its output, or until `lines` lines were read.
+// Reads until the child closes its output, until `lines` lines were read,
+// or until nothing came for ten seconds.
 std::string readOutput(int fd, int lines = -1) {
   std::string text;
   char c;
-  while (lines != 0 && read(fd, &c, 1) == 1) {
+  pollfd ready{fd, POLLIN, 0};
+  while (lines != 0 && poll(&ready, 1, 10000) == 1 && read(fd, &c, 1) == 1) {
     text += c;
     if (c == '\n') --lines;
   }
@@ -54,7 +57,7 @@ const std::regex kQuitLines("buffers will be 0x384000 bytes\nfrag_mem = 0x[0-9a-
                             "Quit game requested\nExiting for real.\n");
 
 TEST(DemoRun, HeadlessRunForSomeFramesPrintsTheDocumentedLines) {
-  Run run = start({"--headless", "--frames", "5"});
+  Child run = start({"--headless", "--frames", "5"});
   std::string output = readOutput(run.output);
   EXPECT_EQ(waitStatus(run.pid), 0);
   EXPECT_TRUE(std::regex_match(output, kQuitLines)) << output;
@@ -62,9 +65,10 @@ TEST(DemoRun, HeadlessRunForSomeFramesPrintsTheDocumentedLines) {
 
 TEST(DemoRun, TerminationSignalEndsTheRunLikeAQuitRequest) {
   for (int signal : {SIGTERM, SIGINT}) {
-    Run run = start({"--headless"});
+    Child run = start({"--headless"});
     // The start-up lines arrive as they are printed, before any quit.
     std::string output = readOutput(run.output, 2);
+    if (!std::regex_search(output, kStartLines)) kill(run.pid, SIGKILL);
     ASSERT_TRUE(std::regex_search(output, kStartLines)) << output;
     kill(run.pid, signal);
     output += readOutput(run.output);

@@ -39,6 +39,14 @@ TEST_F(TextureBinding, UseTextureSendsTheDocumentedRecord) {
                                                 0x02023fd6, 64, 32, 64 * 4}));
 }
 
+TEST_F(TextureBinding, ImageOutsideGpuMemoryStops) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  static uint32_t hostTexel = 0xffffffff;
+  const Image notOnTheGpu{&hostTexel, 1, 1};
+  EXPECT_DEATH(usetexture(notOnTheGpu),
+               "usetexture: Assertion `realityAddressToOffset\\(image.data, &tx_offset\\) == 0' failed");
+}
+
 TEST_F(TextureBinding, LoadTexChoosesTheFilter) {
   struct Case {
     int32_t smooth;

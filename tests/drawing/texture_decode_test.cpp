@@ -62,7 +62,8 @@ TEST_F(TextureDecode, LargeImageDecodesCompletelyIntoAlignedGpuMemory) {
   const uint32_t size = 1024;
   std::vector<uint32_t> words(size * size);
   for (uint32_t y = 0; y < size; ++y)
-    for (uint32_t x = 0; x < size; ++x) words[y * size + x] = (x + y) << 24 | (x & 0xff) << 16 | (y & 0xff) << 8 | (x >> 8) << 2 | (y >> 8);
+    for (uint32_t x = 0; x < size; ++x)
+      words[y * size + x] = (x + y) << 24 | (x & 0xff) << 16 | (y & 0xff) << 8 | (x >> 8) << 2 | (y >> 8);
   const std::vector<uint8_t> png = encodeRgba(size, size, words);
   const Image image = loadPng(png.data(), png.size());
   ASSERT_EQ(image.width, size);
@@ -110,6 +111,9 @@ TEST_F(TextureDecode, StopsOnWhatItCannotDecode) {
   palette.width = 2;
   palette.samples = {0, 1};
   palette.palette = {255, 0, 0, 0, 255, 0};
+  PngSpec smallPalette = palette;
+  smallPalette.bitDepth = 4;
+  smallPalette.samples = {0x01};
   PngSpec grey;
   grey.colorType = PNG_COLOR_TYPE_GRAY;
   grey.samples = {7};
@@ -131,6 +135,7 @@ TEST_F(TextureDecode, StopsOnWhatItCannotDecode) {
   };
   const Case cases[] = {
       {"palette", encodePng(palette), "Unsupported png type"},
+      {"4-bit palette", encodePng(smallPalette), "Unsupported png type"},
       {"grey", encodePng(grey), "Unsupported png type"},
       {"grey with alpha", encodePng(greyAlpha), "Unsupported png type"},
       {"interlaced", encodePng(interlaced), "png_get_interlace_type.* == PNG_INTERLACE_NONE"},

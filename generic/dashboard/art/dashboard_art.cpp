@@ -98,8 +98,9 @@ void drawText(art::Image& image, const art::FontFace& face, const std::string& t
       const auto code = static_cast<uint8_t>(text[i]);
       const double whole = std::floor(pen);
       const art::RenderedGlyph glyph = face.render(code, outlineWidth, pen - whole);
-      if (pass == 0) art::paintCoverage(image, glyph.outline, static_cast<int>(whole), baseline, [](int, int) { return kInk; });
-      else art::paintCoverage(image, glyph.fill, static_cast<int>(whole), baseline, fill);
+      const int x0 = static_cast<int>(whole);
+      if (pass == 0) art::paintCoverage(image, glyph.outline, x0, baseline, [](int, int) { return kInk; });
+      else art::paintCoverage(image, glyph.fill, x0, baseline, fill);
       pen += glyph.advance + tracking;
       if (i + 1 < text.size()) pen += face.kerning(code, static_cast<uint8_t>(text[i + 1]));
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/gpu.h"
+#include "gpu/raster/raster_limits.h"
 
 namespace gpu {
 
@@ -18,7 +19,19 @@ uint32_t channelBits(uint32_t mask) {
   return bits;
 }
 
+// Copies `count` values of a pattern row, kTileSize at a time.
+template <typename T>
+void fillRow(uint8_t* row, int count, T value) {
+  T pattern[kTileSize];
+  for (T& p : pattern) p = value;
+  for (int done = 0; done < count; done += kTileSize) {
+    int n = count - done < kTileSize ? count - done : kTileSize;
+    std::memcpy(row + done * sizeof(T), pattern, n * sizeof(T));
+  }
+}
+
 void clearColorRow(uint8_t* row, int count, uint32_t bits, uint32_t color) {
+  if (bits == 0xffffffffu) return fillRow(row, count, color);
   for (int i = 0; i < count; ++i) {
     uint32_t word;
     std::memcpy(&word, row + 4 * i, sizeof word);
@@ -27,9 +40,7 @@ void clearColorRow(uint8_t* row, int count, uint32_t bits, uint32_t color) {
   }
 }
 
-void clearDepthRow(uint8_t* row, int count, uint16_t depth) {
-  for (int i = 0; i < count; ++i) std::memcpy(row + 2 * i, &depth, sizeof depth);
-}
+void clearDepthRow(uint8_t* row, int count, uint16_t depth) { fillRow(row, count, depth); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace gpu {
 
 namespace {
 
-bool isPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
+bool isPowerOfTwo(uint32_t value) { return value > 0 && (value & (value - 1)) == 0; }
 
 DepthSettings resolveDepth(const DepthState& state) {
   DepthSettings depth;
@@ -44,7 +44,7 @@ TextureView resolveTexture(const TextureState& state, MemoryView memory, ByteRan
   view.stride = record.stride;
   // The magnification filter field decides: 2 is linear, anything else nearest.
   view.linear = ((record.filter >> 24) & 0x7) == 2;
-  view.powerOfTwo = isPowerOfTwo(view.width) && isPowerOfTwo(view.height);
+  view.powerOfTwo = isPowerOfTwo(view.width) && isPowerOfTwo(view.height) && isPowerOfTwo(view.stride);
   return view;
 }
 

@@ -10,7 +10,11 @@ constexpr int kSubpixelScale = 1 << kSubpixelBits;
 
 // Positions beyond +-kGuardBand pixels are clipped away (in floating point)
 // before snapping, so that edge functions fit 64-bit setup and 32-bit
-// per-pixel arithmetic. Triangles inside the band are rasterised exactly.
+// per-pixel arithmetic. Triangles inside the band are rasterised exactly;
+// a clipped triangle keeps its edges up to the snapping of the new corners
+// on the band (under 1/200 pixel), so only pixel centres that close to an
+// edge may come out differently, and neighbours sharing an edge still meet
+// without seams.
 constexpr double kGuardBand = 16384.0;
 
 // At most this many pixels are drawn in x and in y, whatever the target.

@@ -16,6 +16,7 @@
 #include "gpu/raster/pixel_pipeline.h"
 #include "gpu/raster/primitive_assembly.h"
 #include "gpu/raster/render_plan.h"
+#include "gpu/raster/texel_prefetch.h"
 #include "gpu/raster/tile_bins.h"
 #include "gpu/raster/tile_edges.h"
 #include "gpu/raster/tile_span.h"
@@ -32,6 +33,24 @@ constexpr uint32_t kChunkPrimitives = 1024;
 bool spanPathWanted() {
   const char* value = std::getenv("GPU_SCALAR_RASTER");
   return value == nullptr || value[0] == '\0' || value[0] == '0';
+}
+
+// One item of a tile's work: a triangle, or else a clear command.
+struct TileWork {
+  const TriangleSetup* triangle;
+  uint32_t clearCommand;
+};
+
+// How far ahead a tile's records and texels are fetched into the cache.
+constexpr size_t kRecordAhead = 8;
+constexpr size_t kTexelsAhead = 3;
+
+// Starts loading a triangle's set-up record.
+void prefetchRecord(const TriangleSetup* triangle) {
+  if (triangle == nullptr) return;
+  const auto* record = reinterpret_cast<const char*>(triangle);
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + sizeof(TriangleSetup) - 1);
 }
 
 }  // namespace
@@ -90,24 +109,41 @@ void Renderer::Impl::buildChunk(const CommandList& list, const RenderSegment& se
 
 // Phase 2 for one tile: every chunk's items for it, in order.
 void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segment, size_t chunks, size_t tile) {
-  PixelRect tileRect = segment.grid.tileRect(tile);
+  // The tile's work in order: set-up records (scattered through the chunks)
+  // or clears (by command).
+  static thread_local std::vector<TileWork> work;
+  work.clear();
   for (size_t chunk = 0; chunk < chunks; ++chunk) {
     const TileBins& chunkBins = bins[chunk];
     for (const uint32_t* item = chunkBins.begin(tile); item != chunkBins.end(tile); ++item) {
       if (*item & TileBins::kClearItem) {
-        const Command& command = list.commands[chunkBins.clears()[*item & ~TileBins::kClearItem]];
-        const DrawContext& draw = draws[command.state];
-        PixelRect rect = tileRect.intersect(draw.target.region());
-        if (!rect.empty()) clearRect(draw, command.primitive, rect);
-        continue;
+        work.push_back({nullptr, chunkBins.clears()[*item & ~TileBins::kClearItem]});
+      } else {
+        work.push_back({&chunkBins.triangles()[*item], 0});
       }
-      const TriangleSetup& triangle = chunkBins.triangles()[*item];
-      PixelRect rect = tileRect.intersect(triangle.bounds);
-      TileEdges edges;
-      if (rect.empty() || !classifyEdges(triangle, rect, rect.x0 & ~7, rect.y0, &edges)) continue;
-      const DrawContext& draw = draws[triangle.draw];
-      draw.drawTile(triangle, draw, edges, rect);
     }
+  }
+  PixelRect tileRect = segment.grid.tileRect(tile);
+  for (size_t i = 0; i < work.size(); ++i) {
+    // Records are fetched kRecordAhead items ahead, texels kTexelsAhead.
+    if (i + kRecordAhead < work.size()) prefetchRecord(work[i + kRecordAhead].triangle);
+    if (i + kTexelsAhead < work.size() && work[i + kTexelsAhead].triangle != nullptr) {
+      const TriangleSetup& next = *work[i + kTexelsAhead].triangle;
+      prefetchTexels(next, draws[next.draw]);
+    }
+    if (work[i].triangle == nullptr) {
+      const Command& command = list.commands[work[i].clearCommand];
+      const DrawContext& draw = draws[command.state];
+      PixelRect rect = tileRect.intersect(draw.target.region());
+      if (!rect.empty()) clearRect(draw, command.primitive, rect);
+      continue;
+    }
+    const TriangleSetup& triangle = *work[i].triangle;
+    PixelRect rect = tileRect.intersect(triangle.bounds);
+    TileEdges edges;
+    if (rect.empty() || !classifyEdges(triangle, rect, rect.x0 & ~7, rect.y0, &edges)) continue;
+    const DrawContext& draw = draws[triangle.draw];
+    draw.drawTile(triangle, draw, edges, rect);
   }
 }
 

@@ -25,7 +25,7 @@ struct TextureView {
   int height = 0;
   uint32_t stride = 0;              // bytes per row
   bool linear = false;              // bilinear, else nearest
-  bool powerOfTwo = false;          // width and height are powers of two
+  bool powerOfTwo = false;          // width, height and stride are powers of two
 };
 
 inline uint32_t lerp8(uint32_t a, uint32_t b, uint32_t f) {

@@ -52,11 +52,11 @@ PixelRect pixelBounds(const SnappedPoint* p, const PixelRect& region) {
 
 // Plane through the three values over the snapped positions (in pixels),
 // relative to the centre of pixel (rx, ry).
-AttributePlane makePlane(const double* px, const double* py, const double* q, double area, int rx, int ry) {
+AttributePlane makePlane(const double* px, const double* py, const double* q, double inverseArea, int rx, int ry) {
   double ex1 = px[1] - px[0], ey1 = py[1] - py[0], ex2 = px[2] - px[0], ey2 = py[2] - py[0];
   double dq1 = q[1] - q[0], dq2 = q[2] - q[0];
-  double dx = (dq1 * ey2 - dq2 * ey1) / area;
-  double dy = (ex1 * dq2 - ex2 * dq1) / area;
+  double dx = (dq1 * ey2 - dq2 * ey1) * inverseArea;
+  double dy = (ex1 * dq2 - ex2 * dq1) * inverseArea;
   double c = q[0] + dx * (rx + 0.5 - px[0]) + dy * (ry + 0.5 - py[0]);
   AttributePlane plane{static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(c)};
   constexpr double kLimit = 1e30;  // keeps c + dy * y + dx * x finite over 4096 pixels
@@ -66,6 +66,22 @@ AttributePlane makePlane(const double* px, const double* py, const double* q, do
     plane = {0.0f, 0.0f, static_cast<float>(q[0])};
   }
   return plane;
+}
+
+// Texels the triangle's texture coordinates reach, the right and lower
+// neighbours of bilinear filtering included.
+PixelRect texelBounds(const double* s, const double* t) {
+  auto texel = [](double value) { return static_cast<int>(std::floor(value / kSubpixelScale)); };
+  return {texel(std::min({s[0], s[1], s[2]})), texel(std::min({t[0], t[1], t[2]})),
+          texel(std::max({s[0], s[1], s[2]})) + 2, texel(std::max({t[0], t[1], t[2]})) + 2};
+}
+
+// True if the plane's float evaluation stays below 2^30 - 2^20 in size over
+// the bounds (the margin covers float rounding many times over).
+bool planeInRange(const AttributePlane& plane, const PixelRect& bounds) {
+  double reach = std::fabs(double(plane.c)) + std::fabs(double(plane.dx)) * (bounds.x1 - bounds.x0) +
+                 std::fabs(double(plane.dy)) * (bounds.y1 - bounds.y0);
+  return reach < double(kTexelCoordLimit) - 1048576.0;
 }
 
 }  // namespace
@@ -95,10 +111,12 @@ bool setupTriangle(const WindowTriangle& triangle, const PixelRect& region, uint
     s[i] = v[i]->s;
     t[i] = v[i]->t;
   }
-  double area = double(area2) / (double(kSubpixelScale) * kSubpixelScale);
-  out->z = makePlane(px, py, z, area, out->bounds.x0, out->bounds.y0);
-  out->s = makePlane(px, py, s, area, out->bounds.x0, out->bounds.y0);
-  out->t = makePlane(px, py, t, area, out->bounds.x0, out->bounds.y0);
+  double inverseArea = double(kSubpixelScale) * kSubpixelScale / double(area2);
+  out->z = makePlane(px, py, z, inverseArea, out->bounds.x0, out->bounds.y0);
+  out->s = makePlane(px, py, s, inverseArea, out->bounds.x0, out->bounds.y0);
+  out->t = makePlane(px, py, t, inverseArea, out->bounds.x0, out->bounds.y0);
+  out->texels = texelBounds(s, t);
+  out->texelsInRange = planeInRange(out->s, out->bounds) && planeInRange(out->t, out->bounds);
   out->draw = draw;
   return true;
 }

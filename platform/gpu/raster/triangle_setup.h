@@ -41,7 +41,9 @@ struct TriangleSetup {
   EdgeFunction edge[3];
   PixelRect bounds;          // pixels that may be covered, inside the draw region
   AttributePlane z, s, t;    // planes relative to (bounds.x0, bounds.y0)
+  PixelRect texels;          // texels it may sample (before repeating), for prefetching
   uint32_t draw;             // index of its DrawContext
+  bool texelsInRange;        // s and t stay well within +-2^30 over the bounds: no clamping needed
 };
 
 // Sets up a triangle (all vertices inside the guard band) for a draw region;

@@ -170,7 +170,8 @@ TEST_P(SharedEdges, EveryPixelIsDrawnOnce) {
     scene.builder.draw(scene.state, REALITY_TRIANGLES, fan);
     for (int k = 0; k < c.count; ++k) {
       double angle = 6.283185307179586 * k / c.count + 0.1;
-      outline.push_back({float(c.originX + c.size * std::cos(angle)), float(c.originY + c.size * std::sin(angle))});
+      outline.push_back(
+          {float(c.originX + c.size * std::cos(angle)), float(c.originY + c.size * std::sin(angle)), 0, 1, 0, 0});
     }
   }
   int layers = c.kind == 0 ? 2 : 1;

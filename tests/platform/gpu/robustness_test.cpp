@@ -1,6 +1,7 @@
 // Hostile input: huge, far, degenerate and non-finite triangles, and render
 // targets that do not fit in memory. Nothing may crash or write outside the
 // buffers (canary bytes fence every allocation).
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -26,8 +27,8 @@ struct Hostile {
 
 Vertex at(float x, float y, float z = 0.5f, float u = 0, float v = 0) { return {x, y, z, 1, u, v}; }
 
-std::vector<Hostile> hostileCases() {
-  return {
+const std::vector<Hostile>& hostileCases() {
+  static const std::vector<Hostile> cases = {
       {"nan_position", {at(kNaN, 1), at(60, 1), at(1, 40)}, Hostile::kNothing},
       {"inf_position", {at(1, 1), at(kInf, 1), at(1, 40)}, Hostile::kNothing},
       {"minus_inf_position", {at(1, 1), at(60, -kInf), at(1, 40)}, Hostile::kNothing},
@@ -56,6 +57,7 @@ std::vector<Hostile> hostileCases() {
       {"sliver_across_screen", {at(-5e5f, 10), at(5e5f, 10.001f), at(0, 10.002f)}, Hostile::kAnything},
       {"needle_out_of_band", {at(30, 20), at(1e8f, 21), at(1e8f, 22)}, Hostile::kAnything},
   };
+  return cases;
 }
 
 class HostileTriangles : public testing::TestWithParam<size_t> {};
@@ -79,8 +81,11 @@ TEST_P(HostileTriangles, StayInsideTheBuffers) {
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         uint32_t drawn = target.color(memory, x, y) >> 24;
-        if (c.expect == Hostile::kNothing) ASSERT_EQ(drawn, 0u) << c.name << " " << x << "," << y;
-        if (c.expect == Hostile::kEveryPixelOnce) ASSERT_EQ(drawn, 1u) << c.name << " " << x << "," << y;
+        if (c.expect == Hostile::kNothing) {
+          ASSERT_EQ(drawn, 0u) << c.name << " " << x << "," << y;
+        } else if (c.expect == Hostile::kEveryPixelOnce) {
+          ASSERT_EQ(drawn, 1u) << c.name << " " << x << "," << y;
+        }
       }
     }
   }
@@ -94,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileTriangles, testing::Range<size_t>(0, host
 // every edge) are covered as the exact triangle says.
 struct BigCase {
   const char* name;
-  double x[3], y[3];
+  float x[3], y[3];  // the exact triangle is the one these floats describe
 };
 
 class BigTriangles : public testing::TestWithParam<BigCase> {};
@@ -106,24 +111,25 @@ TEST_P(BigTriangles, CoverAsTheExactTriangle) {
   realityTexture texture = makeTexture(memory, 1, 1, [](int, int) { return 0xffffffffu; });
   ListBuilder builder;
   builder.draw(builder.addState(baseState(target, texture)), REALITY_TRIANGLES,
-               {at(float(c.x[0]), float(c.y[0])), at(float(c.x[1]), float(c.y[1])), at(float(c.x[2]), float(c.y[2]))});
+               {at(c.x[0], c.y[0]), at(c.x[1], c.y[1]), at(c.x[2], c.y[2])});
   render(builder.list, memory);
-  double area = (c.x[1] - c.x[0]) * (c.y[2] - c.y[0]) - (c.y[1] - c.y[0]) * (c.x[2] - c.x[0]);
+  double x[3] = {c.x[0], c.x[1], c.x[2]}, y[3] = {c.y[0], c.y[1], c.y[2]};
+  double area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
   int checked = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      double px = x + 0.5, py = y + 0.5, nearest = 1e300;
+  for (int row = 0; row < kHeight; ++row) {
+    for (int column = 0; column < kWidth; ++column) {
+      double px = column + 0.5, py = row + 0.5, nearest = 1e300;
       bool inside = true;
       for (int i = 0; i < 3; ++i) {
         int j = (i + 1) % 3;
-        double ex = c.x[j] - c.x[i], ey = c.y[j] - c.y[i];
-        double distance = (ex * (py - c.y[i]) - ey * (px - c.x[i])) / std::hypot(ex, ey) * (area > 0 ? 1 : -1);
+        double ex = x[j] - x[i], ey = y[j] - y[i];
+        double distance = (ex * (py - y[i]) - ey * (px - x[i])) / std::hypot(ex, ey) * (area > 0 ? 1 : -1);
         inside = inside && distance > 0;
         nearest = std::min(nearest, std::fabs(distance));
       }
       if (nearest < 0.01) continue;
       ++checked;
-      ASSERT_EQ(target.color(memory, x, y), inside ? 0xffffffffu : 0u) << x << "," << y;
+      ASSERT_EQ(target.color(memory, column, row), inside ? 0xffffffffu : 0u) << column << "," << row;
     }
   }
   EXPECT_GT(checked, kWidth * kHeight / 2);
@@ -131,11 +137,11 @@ TEST_P(BigTriangles, CoverAsTheExactTriangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BigTriangles,
-    testing::Values(BigCase{"inside_band", {-16000.3, 16000.7, 30.1}, {10.2, 20.6, 15000.9}},
-                    BigCase{"inside_band_steep", {33.3, 35.7, -9000.1}, {-16000.1, 16000.2, 1.3}},
-                    BigCase{"beyond_band", {-1e6, 1e6 + 0.3, 31.7}, {10.3, 30.9, 1e7}},
-                    BigCase{"beyond_band_steep", {20.13, 40.77, -3e6}, {-2e7, 2e7, 22.2}},
-                    BigCase{"beyond_band_all_sides", {-5e8, 7e8, 10.5}, {-3e8, 20.25, 9e8}}),
+    testing::Values(BigCase{"inside_band", {-16000.3f, 16000.7f, 30.1f}, {10.2f, 20.6f, 15000.9f}},
+                    BigCase{"inside_band_steep", {33.3f, 35.7f, -9000.1f}, {-16000.1f, 16000.2f, 1.3f}},
+                    BigCase{"beyond_band", {-1e6f, 1e6f, 31.7f}, {10.3f, 30.9f, 1e7f}},
+                    BigCase{"beyond_band_steep", {20.13f, 40.77f, -3e6f}, {-2e7f, 2e7f, 22.2f}},
+                    BigCase{"beyond_band_all_sides", {-5e8f, 7e8f, 10.5f}, {-3e8f, 20.25f, 9e8f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadTarget {

@@ -1,0 +1,104 @@
+// Texture sampling for eight pixels at once: the rules of texture_view.h.
+// Built with -mavx2 and included only by files built that way: AVX2
+// code never stands in for a function of the other files.
+#pragma once
+
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "gpu/raster/raster_limits.h"
+#include "gpu/raster/span_channels_avx2.h"
+#include "gpu/raster/texture_view.h"
+
+namespace gpu::avx2 {
+
+// Texture unit 0 as the span walker reads it, constants ready in registers.
+struct SpanTexture {
+  const int* texels;
+  __m256i stride;       // bytes per row
+  __m128i strideShift;  // log2 of the stride (powers of two)
+  __m256i widthMask;    // width - 1 (powers of two)
+  __m256i heightMask;
+  int width, height;
+};
+
+inline SpanTexture spanTexture(const TextureView& view) {
+  return {reinterpret_cast<const int*>(view.texels),
+          _mm256_set1_epi32(int(view.stride)),
+          _mm_cvtsi32_si128(view.powerOfTwo ? __builtin_ctz(view.stride) : 0),
+          _mm256_set1_epi32(view.width - 1),
+          _mm256_set1_epi32(view.height - 1),
+          view.width,
+          view.height};
+}
+
+// Texel index taken modulo the size, negative ones included.
+template <bool kPowerOfTwo>
+inline __m256i wrapIndex(__m256i index, __m256i mask, int size) {
+  if constexpr (kPowerOfTwo) {
+    return _mm256_and_si256(index, mask);
+  } else {
+    alignas(32) int32_t lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), index);
+    for (int32_t& lane : lanes) {
+      lane %= size;
+      if (lane < 0) lane += size;
+    }
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+  }
+}
+
+// Byte offset of texel row y.
+template <bool kPowerOfTwo>
+inline __m256i rowOffset(const SpanTexture& texture, __m256i y) {
+  if constexpr (kPowerOfTwo) {
+    return _mm256_sll_epi32(y, texture.strideShift);
+  } else {
+    return _mm256_mullo_epi32(y, texture.stride);
+  }
+}
+
+// Floor to an integer, after clamping to +-2^30 as the per-pixel path's
+// toFixed does unless the triangle's coordinates are known to stay inside.
+inline __m256i toFixed(__m256 coordinate, bool inRange) {
+  if (!inRange) {
+    __m256 limit = _mm256_set1_ps(kTexelCoordLimit);
+    coordinate = _mm256_min_ps(_mm256_max_ps(coordinate, _mm256_sub_ps(_mm256_setzero_ps(), limit)), limit);
+  }
+  return _mm256_cvttps_epi32(_mm256_floor_ps(coordinate));
+}
+
+inline __m256i fetch(const SpanTexture& texture, __m256i x, __m256i rowBytes) {
+  return _mm256_i32gather_epi32(texture.texels, _mm256_add_epi32(rowBytes, _mm256_slli_epi32(x, 2)), 1);
+}
+
+template <bool kLinear, bool kPowerOfTwo>
+[[gnu::always_inline]] inline Channels sampleTexture(const SpanTexture& texture, __m256 s, __m256 t, bool inRange) {
+  __m256i si = toFixed(s, inRange), ti = toFixed(t, inRange);
+  if constexpr (!kLinear) {
+    // Nearest: texel (si + 128) >> 8.
+    __m256i half = _mm256_set1_epi32(128);
+    __m256i x = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(si, half), 8), texture.widthMask,
+                                       texture.width);
+    __m256i y = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(ti, half), 8), texture.heightMask,
+                                       texture.height);
+    return splitChannels(fetch(texture, x, rowOffset<kPowerOfTwo>(texture, y)));
+  } else {
+    // Linear: the 2 x 2 texels from (si >> 8, ti >> 8), weights from the low bytes.
+    __m256i one = _mm256_set1_epi32(1), low = _mm256_set1_epi32(255);
+    __m256i x0 = _mm256_srai_epi32(si, 8), y0 = _mm256_srai_epi32(ti, 8);
+    __m256i x1 = wrapIndex<kPowerOfTwo>(_mm256_add_epi32(x0, one), texture.widthMask, texture.width);
+    __m256i y1 = wrapIndex<kPowerOfTwo>(_mm256_add_epi32(y0, one), texture.heightMask, texture.height);
+    x0 = wrapIndex<kPowerOfTwo>(x0, texture.widthMask, texture.width);
+    y0 = wrapIndex<kPowerOfTwo>(y0, texture.heightMask, texture.height);
+    __m256i row0 = rowOffset<kPowerOfTwo>(texture, y0), row1 = rowOffset<kPowerOfTwo>(texture, y1);
+    Channels t00 = splitChannels(fetch(texture, x0, row0)), t10 = splitChannels(fetch(texture, x1, row0));
+    Channels t01 = splitChannels(fetch(texture, x0, row1)), t11 = splitChannels(fetch(texture, x1, row1));
+    __m256i fx = lerpWeight(_mm256_and_si256(si, low)), fy = lerpWeight(_mm256_and_si256(ti, low));
+    return lerpChannels(lerpChannels(t00, t10, fx), lerpChannels(t01, t11, fx), fy);
+  }
+}
+
+}  // namespace gpu::avx2

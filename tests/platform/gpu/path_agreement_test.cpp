@@ -1,0 +1,122 @@
+// Each specialisation of the SIMD span walker against the per-pixel
+// reference, bit for bit: filters, texture sizes and strides, coordinate
+// ranges that need clamping, every depth comparison with and without
+// clamping, every kind of blending, and draw regions that end mid-block.
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "raster_fixture.h"
+#include "reference_renderer.h"
+
+namespace gpu {
+namespace {
+
+struct PathCase {
+  const char* name;
+  int textureWidth, textureHeight, strideExtra;  // stride = 4 x width + extra bytes
+  bool linear;
+  float uvLow, uvHigh;                             // texture coordinates drawn from this range
+  uint32_t depthFunction;                          // 0: depth test off
+  bool depthClamp;
+  int blend;                                       // 0 off, 1 source-alpha over, 2 other factors
+  int width, height;                               // target
+};
+
+realityTexture pathTexture(TestMemory& memory, const PathCase& c, std::mt19937& random) {
+  int stride = 4 * c.textureWidth + c.strideExtra;
+  uint32_t offset = memory.allocate(size_t(stride) * c.textureHeight);
+  for (int i = 0; i < stride * c.textureHeight; i += 4) {
+    uint32_t word = random();
+    std::memcpy(memory.at(offset + i), &word, 4);
+  }
+  realityTexture texture = makeTexture(memory, 1, 1, [](int, int) { return 0u; }, c.linear);
+  texture.offset = offset;
+  texture.width = uint16_t(c.textureWidth);
+  texture.height = uint16_t(c.textureHeight);
+  texture.stride = uint32_t(stride);
+  return texture;
+}
+
+class PathAgreement : public testing::TestWithParam<PathCase> {};
+
+TEST_P(PathAgreement, SimdMatchesReference) {
+  const PathCase& c = GetParam();
+  std::mt19937 random(c.width * 131 + c.textureWidth);
+  TestMemory memory(16u << 20);
+  TestTarget target = makeTarget(memory, c.width, c.height);
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = 0; x < c.width; ++x) {
+      uint32_t word = random();
+      uint16_t depth = uint16_t(random());
+      std::memcpy(memory.at(target.colorOffset + y * target.colorPitch + 4 * x), &word, 4);
+      std::memcpy(memory.at(target.depthOffset + y * target.depthPitch + 2 * x), &depth, 2);
+    }
+  }
+  DrawState state = baseState(target, pathTexture(memory, c, random));
+  state.depth.testEnable = c.depthFunction != 0;
+  state.depth.function = c.depthFunction;
+  state.depth.clamp = c.depthClamp;
+  state.blend.enable = c.blend != 0;
+  if (c.blend == 1) {
+    state.blend.sourceColor = state.blend.sourceAlpha = GPU_SRC_ALPHA;
+    state.blend.destinationColor = GPU_ONE_MINUS_SRC_ALPHA;
+    state.blend.destinationAlpha = GPU_ZERO;
+  } else if (c.blend == 2) {
+    state.blend.sourceColor = GPU_DST_COLOR;
+    state.blend.destinationColor = GPU_ONE_MINUS_SRC_COLOR;
+    state.blend.sourceAlpha = GPU_ONE_MINUS_DST_ALPHA;
+    state.blend.destinationAlpha = GPU_SRC_ALPHA;
+    state.blend.equationColor = GPU_FUNC_REVERSE_SUBTRACT;
+    state.blend.equationAlpha = GPU_MAX;
+  }
+  ListBuilder builder;
+  uint32_t index = builder.addState(state);
+  std::uniform_real_distribution<float> x(-30.0f, c.width + 30.0f), y(-30.0f, c.height + 30.0f);
+  std::uniform_real_distribution<float> uv(c.uvLow, c.uvHigh), z(-0.2f, 1.2f);
+  std::vector<Vertex> vertices;
+  for (int i = 0; i < 40 * 3; ++i) vertices.push_back({x(random), y(random), z(random), 1, uv(random), uv(random)});
+  builder.draw(index, REALITY_TRIANGLES, vertices);
+  builder.quad(index, 0.5f, 0.25f, c.width - 0.5f, c.height - 0.75f, c.uvLow, c.uvLow, c.uvHigh, c.uvHigh, 0.5f);
+
+  std::vector<uint8_t> start(memory.at(0), memory.at(0) + memory.size());
+  referenceRender(builder.list, memory.view());
+  std::vector<uint8_t> expected(memory.at(0), memory.at(0) + memory.size());
+  std::copy(start.begin(), start.end(), memory.at(0));
+  render(builder.list, memory, 2);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), memory.at(0)));
+  EXPECT_TRUE(memory.canariesIntact());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathAgreement,
+    testing::Values(
+        PathCase{"framework_state", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90},
+        PathCase{"nearest_off_blend", 64, 32, 0, false, -1.5f, 2.5f, GPU_LEQUAL, true, 0, 150, 90},
+        PathCase{"stride_not_power_of_two", 64, 64, 16, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90},
+        PathCase{"size_not_power_of_two", 48, 20, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90},
+        PathCase{"nearest_size_not_power_of_two", 5, 7, 4, false, -9.0f, 9.0f, 0, true, 1, 150, 90},
+        PathCase{"huge_coordinates_clamped", 64, 64, 0, true, -3e5f, 3e5f, GPU_LEQUAL, true, 1, 150, 90},
+        PathCase{"far_coordinates", 64, 64, 0, true, 1e4f, 1e4f + 3, GPU_LEQUAL, true, 1, 150, 90},
+        PathCase{"depth_never", 32, 32, 0, true, 0, 1, GPU_NEVER, false, 1, 150, 90},
+        PathCase{"depth_less", 32, 32, 0, true, 0, 1, GPU_LESS, false, 1, 150, 90},
+        PathCase{"depth_equal", 32, 32, 0, true, 0, 1, GPU_EQUAL, true, 1, 150, 90},
+        PathCase{"depth_lequal_not_clamped", 32, 32, 0, true, 0, 1, GPU_LEQUAL, false, 1, 150, 90},
+        PathCase{"depth_greater", 32, 32, 0, true, 0, 1, GPU_GREATER, true, 1, 150, 90},
+        PathCase{"depth_notequal", 32, 32, 0, true, 0, 1, GPU_NOTEQUAL, false, 2, 150, 90},
+        PathCase{"depth_gequal", 32, 32, 0, true, 0, 1, GPU_GEQUAL, true, 0, 150, 90},
+        PathCase{"depth_always", 32, 32, 0, true, 0, 1, GPU_ALWAYS, false, 1, 150, 90},
+        PathCase{"depth_off_range_only", 32, 32, 0, true, 0, 1, 0, false, 1, 150, 90},
+        PathCase{"depth_off_clamped", 32, 32, 0, false, 0, 1, 0, true, 2, 150, 90},
+        PathCase{"general_blend", 64, 64, 0, true, -1, 2, GPU_LEQUAL, true, 2, 150, 90},
+        PathCase{"region_ends_mid_block", 64, 64, 0, true, -1, 2, GPU_LEQUAL, true, 1, 133, 77},
+        PathCase{"region_narrower_than_a_block", 64, 64, 0, true, -1, 2, GPU_LEQUAL, true, 1, 5, 70},
+        PathCase{"tile_of_three_pixels", 16, 16, 0, false, -1, 2, GPU_ALWAYS, false, 2, 67, 66}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gpu

@@ -1,0 +1,304 @@
+// Whole runs of the demo program: recording, replaying in another process
+// on another number of GPU threads, and the ways a run can fail.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "console/sysutil.h"
+#include "demo_process.h"
+#include "host/data_folder.h"
+#include "host/frame_checksum.h"
+#include "host/png_file.h"
+#include "host/recording_reader.h"
+#include "host/recording_writer.h"
+
+namespace fs = std::filesystem;
+using hosttest::ProcessResult;
+using hosttest::runDemo;
+
+namespace {
+
+constexpr uint64_t kScriptFrames = 90;
+
+class DemoRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(host::makeFreshFolder("host_tests", &folder_, &error)) << error;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return folder_ + "/" + name; }
+
+  // The default data folder goes to a folder of the test's own.
+  ProcessResult demo(std::vector<std::string> args) {
+    return runDemo(args, folder_, {{"XDG_DATA_HOME", folder_ + "/xdg"}});
+  }
+
+  host::Recording load(const std::string& name) {
+    host::Recording recording;
+    std::string error;
+    EXPECT_TRUE(host::readRecordingFile(path(name), &recording, &error)) << error;
+    return recording;
+  }
+
+  std::string folder_;
+};
+
+// A hand-written input script: pads on ports 0 and 2 changing over time,
+// the menu opened and closed, a file in the data folder, quit at the end.
+// No checksums: the first run through it makes them.
+host::Recording inputScript() {
+  host::Recording script;
+  script.seed = 7;
+  script.width = 320;
+  script.height = 180;
+  script.files = {{"game/DEMO00001/USRDIR/save.bin", {0, 0, 1, 44}}};
+  for (uint64_t n = 0; n <= kScriptFrames; ++n) {
+    host::FrameRecord frame;
+    frame.number = n;
+    frame.pads[0] = {true, PadData{24, static_cast<uint16_t>(1u << (n % 16)), static_cast<uint16_t>(n * 2),
+                                   static_cast<uint16_t>(255 - n), 128, static_cast<uint16_t>(n % 3 * 127)}};
+    if (n % 30 < 10) frame.pads[2] = {true, PadData{24, PAD_BTN_START, 128, 128, 0, 255}};
+    if (n == 20) frame.events = {SYSUTIL_MENU_OPEN};
+    if (n == 40) frame.events = {SYSUTIL_MENU_CLOSE, SYSUTIL_DRAW_BEGIN};
+    if (n == kScriptFrames) frame.events = {SYSUTIL_EXIT_GAME};
+    script.frames.push_back(frame);
+  }
+  script.endFrame = kScriptFrames;
+  return script;
+}
+
+void writeRecording(const host::Recording& recording, const std::string& path) {
+  host::RecordingWriter writer;
+  std::string error;
+  ASSERT_TRUE(writer.open(path, &error)) << error;
+  writer.header(recording.seed, recording.width, recording.height, recording.files);
+  for (const host::FrameRecord& frame : recording.frames) writer.frame(frame);
+  ASSERT_TRUE(writer.finish(recording.endFrame, &error)) << error;
+}
+
+std::string gpuThreads(int n) { return "--gpu-threads=" + std::to_string(n); }
+
+// Replaces the checksum on one frame line of a recording.
+void corruptChecksum(const std::string& from, const std::string& to, uint64_t frame) {
+  std::string text = hosttest::readText(from);
+  std::regex line("\nframe " + std::to_string(frame) + " [0-9a-f]{8} ");
+  text = std::regex_replace(text, line, "\nframe " + std::to_string(frame) + " 00000000 ");
+  std::ofstream(to) << text;
+}
+
+struct ThreadCounts {
+  int record;
+  int replay;
+};
+
+class RecordThenReplay : public DemoRuns, public ::testing::WithParamInterface<ThreadCounts> {};
+
+TEST_P(RecordThenReplay, ReproducesEveryChecksumInAnotherProcess) {
+  writeRecording(inputScript(), path("script.rec"));
+  ProcessResult recorded = demo({"--headless", "--replay", "script.rec", "--record", "run.rec",
+                                 gpuThreads(GetParam().record)});
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+
+  // The recording holds what the script fed, and a checksum for every frame.
+  host::Recording script = inputScript();
+  host::Recording run = load("run.rec");
+  EXPECT_EQ(run.seed, script.seed);
+  EXPECT_EQ(run.width, script.width);
+  EXPECT_EQ(run.height, script.height);
+  EXPECT_EQ(run.files, script.files);
+  ASSERT_EQ(run.endFrame, kScriptFrames);
+  ASSERT_EQ(run.frames.size(), kScriptFrames + 1);
+  for (uint64_t n = 0; n <= kScriptFrames; ++n) {
+    const host::FrameRecord& frame = run.frames[n];
+    EXPECT_EQ(frame.number, n);
+    EXPECT_EQ(frame.checksum.has_value(), n > 0) << n;
+    EXPECT_EQ(frame.events, script.frames[n].events) << n;
+    // Pads are polled after each frame but the last (the quit comes first);
+    // the records without a poll keep the ports as they were.
+    if (n == 0 || n == kScriptFrames) continue;
+    for (int p = 0; p < 4; ++p) {
+      EXPECT_EQ(frame.pads[p].connected, script.frames[n].pads[p].connected) << n << " " << p;
+      EXPECT_EQ(frame.pads[p].data.buttons, script.frames[n].pads[p].data.buttons) << n << " " << p;
+    }
+  }
+
+  ProcessResult replayed = demo({"--headless", "--replay", "run.rec", gpuThreads(GetParam().replay)});
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_NE(replayed.err.find("replayed 90 frames, 90 checked, all as recorded"), std::string::npos)
+      << replayed.err;
+  // The game saw the quit request from the recording.
+  EXPECT_NE(replayed.out.find("Quit game requested"), std::string::npos) << replayed.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(GpuThreads, RecordThenReplay, ::testing::Values(ThreadCounts{1, 2}, ThreadCounts{2, 1}),
+                         [](const auto& info) {
+                           return "Record" + std::to_string(info.param.record) + "Replay" +
+                                  std::to_string(info.param.replay);
+                         });
+
+TEST_F(DemoRuns, OneAndTwoGpuThreadsRecordTheSameFile) {
+  writeRecording(inputScript(), path("script.rec"));
+  ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--record", "one.rec", gpuThreads(1)}).status, 0);
+  ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--record", "two.rec", gpuThreads(2)}).status, 0);
+  EXPECT_EQ(hosttest::readText(path("one.rec")), hosttest::readText(path("two.rec")));
+}
+
+TEST_F(DemoRuns, AHeadlessRecordingWithFramesAndSeedReplays) {
+  ProcessResult recorded = demo({"--headless", "--frames", "25", "--seed", "12", "--mode", "256x144",
+                                 "--record", "plain.rec"});
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  host::Recording plain = load("plain.rec");
+  EXPECT_EQ(plain.seed, 12);
+  EXPECT_EQ(plain.width, 256);
+  EXPECT_EQ(plain.endFrame, 25u);
+  ASSERT_FALSE(plain.frames.empty());
+  EXPECT_EQ(plain.frames.back().events, std::vector<uint64_t>{SYSUTIL_EXIT_GAME});
+  ProcessResult replayed = demo({"--headless", "--replay", "plain.rec"});
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+}
+
+TEST_F(DemoRuns, AScreenshotIsTheFrameAsPresented) {
+  ASSERT_EQ(demo({"--headless", "--frames", "12", "--mode", "160x90", "--record", "r.rec",
+                  "--screenshot", "10:ten.png", "--screenshot", "3:three.png"})
+                .status,
+            0);
+  host::Recording recording = load("r.rec");
+  for (const auto& [frame, name] : {std::pair{10, "ten.png"}, std::pair{3, "three.png"}}) {
+    std::string error;
+    std::optional<host::PngPicture> picture = host::readPng(path(name), &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width, 160);
+    EXPECT_EQ(picture->height, 90);
+    EXPECT_EQ(host::frameChecksum(picture->frame()), recording.frames[frame].checksum) << name;
+  }
+}
+
+TEST_F(DemoRuns, AScreenshotOfAFrameNeverReachedIsReported) {
+  ProcessResult result = demo({"--headless", "--frames", "3", "--mode", "160x90", "--screenshot", "50:x.png"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.err.find("frame 50 was never presented"), std::string::npos) << result.err;
+}
+
+TEST_F(DemoRuns, AMismatchNamesTheFirstDifferingFrameAndSavesIt) {
+  writeRecording(inputScript(), path("script.rec"));
+  ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--record", "run.rec"}).status, 0);
+  corruptChecksum(path("run.rec"), path("broken.rec"), 45);
+  corruptChecksum(path("broken.rec"), path("broken.rec"), 60);
+
+  ProcessResult result = demo({"--headless", "--replay", "broken.rec"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("broken.rec: frame 45 differs from the recording"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("frame 60"), std::string::npos) << result.err;
+  std::string error;
+  std::optional<host::PngPicture> picture = host::readPng(path("broken-frame-45.png"), &error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(host::frameChecksum(picture->frame()), load("run.rec").frames[45].checksum);
+}
+
+TEST_F(DemoRuns, AReplayThatEndsAtAnotherFrameFails) {
+  writeRecording(inputScript(), path("script.rec"));
+  ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--record", "run.rec"}).status, 0);
+  std::string text = hosttest::readText(path("run.rec"));
+  std::ofstream(path("longer.rec")) << std::regex_replace(text, std::regex("\nend 90\n"), "\nend 95\n");
+  ProcessResult result = demo({"--headless", "--replay", "longer.rec"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("the run ended after 90 frames, the recording after 95"), std::string::npos)
+      << result.err;
+}
+
+TEST_F(DemoRuns, AReplayRunsInAFreshDataFolderThatIsRemovedAfterwards) {
+  writeRecording(inputScript(), path("script.rec"));
+  ProcessResult result = demo({"--headless", "--replay", "script.rec"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(result.err, match, std::regex("data folder (\\S+)"))) << result.err;
+  EXPECT_NE(match[1].str(), folder_ + "/xdg/demo");
+  EXPECT_FALSE(fs::exists(match[1].str()));
+
+  // With --data-dir the folder is kept, and must start empty.
+  ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--data-dir", "kept"}).status, 0);
+  EXPECT_EQ(hosttest::readText(path("kept/game/DEMO00001/USRDIR/save.bin")), std::string("\0\0\x01\x2c", 4));
+  ProcessResult again = demo({"--headless", "--replay", "script.rec", "--data-dir", "kept"});
+  EXPECT_EQ(again.status, 2);
+  EXPECT_NE(again.err.find("--data-dir"), std::string::npos) << again.err;
+}
+
+TEST_F(DemoRuns, TheDefaultDataFolderIsCreatedAndNamedAtStart) {
+  ProcessResult result = demo({"--headless", "--frames", "1", "--mode", "160x90"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.err.find("data folder " + folder_ + "/xdg/demo\n"), std::string::npos) << result.err;
+  EXPECT_TRUE(fs::is_directory(path("xdg/demo")));
+}
+
+struct FailingRun {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  const char* says;
+};
+
+TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
+  std::ofstream(path("malformed.rec")) << "console-replay 1\nseed 1\nmode 320 180\nframe 1 - - - -\nend 1\n";
+  std::ofstream(path("escaping.rec")) << "console-replay 1\nseed 1\nmode 320 180\nfile ../../evil 1 AA==\nend 0\n";
+  const FailingRun cases[] = {
+      {"bad frame count", {"--headless", "--frames", "zero"}, 2, "demo: --frames: 'zero' is not"},
+      {"unknown option", {"--headless", "--turbo"}, 2, "demo: unknown option --turbo"},
+      {"missing replay", {"--headless", "--replay", "none.rec"}, 2, "none.rec: cannot open"},
+      {"malformed replay", {"--headless", "--replay", "malformed.rec"}, 2, "malformed.rec:4: "},
+      {"escaping path in a replay", {"--headless", "--replay", "escaping.rec"}, 2, "escaping.rec:4: "},
+      {"unwritable recording", {"--headless", "--record", "no/such/run.rec"}, 2, "demo: --record: "},
+  };
+  for (const FailingRun& c : cases) {
+    ProcessResult result = demo(c.args);
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.name;
+  }
+  EXPECT_FALSE(fs::exists(path("../../evil")));
+}
+
+TEST_F(DemoRuns, WithoutADisplayAWindowedRunSaysToUseHeadless) {
+  ProcessResult result = runDemo({"--frames", "1"}, folder_,
+                                 {{"DISPLAY", std::nullopt},
+                                  {"WAYLAND_DISPLAY", std::nullopt},
+                                  {"SDL_VIDEODRIVER", std::nullopt},
+                                  {"XDG_DATA_HOME", folder_ + "/xdg"}});
+  EXPECT_EQ(result.status, 1);
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(result.err, line, std::regex("demo: no display[^\n]*\n"))) << result.err;
+  EXPECT_NE(line.str().find("use --headless"), std::string::npos) << line.str();
+}
+
+TEST_F(DemoRuns, HelpListsOptionsAndKeys) {
+  ProcessResult result = demo({"--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("--replay PATH"), std::string::npos);
+  EXPECT_NE(result.out.find("left stick up"), std::string::npos);
+}
+
+TEST_F(DemoRuns, SigtermQuitsCleanlyAndCompletesTheRecording) {
+  hosttest::ChildProcess child({"--headless", "--mode", "160x90", "--record", "signal.rec"}, folder_,
+                               {{"XDG_DATA_HOME", folder_ + "/xdg"}});
+  // Wait until the run is well under way (bounded, in case it never starts).
+  for (int i = 0; i < 3000; ++i) {
+    if (hosttest::readText(path("signal.rec.part")).find("\nframe 5 ") != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(child.pid(), SIGTERM);
+  ProcessResult result = child.wait();
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("Quit game requested\nExiting for real."), std::string::npos) << result.out;
+  host::Recording recording = load("signal.rec");
+  ASSERT_FALSE(recording.frames.empty());
+  EXPECT_EQ(recording.frames.back().events, std::vector<uint64_t>{SYSUTIL_EXIT_GAME});
+  EXPECT_EQ(demo({"--headless", "--replay", "signal.rec"}).status, 0);
+}
+
+}  // namespace
