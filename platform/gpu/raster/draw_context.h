@@ -43,7 +43,9 @@ struct DrawContext {
 // Resolves a state; drawTile is left for the renderer to choose.
 // A draw writes nothing unless the colour buffer fits in memory, the depth
 // buffer fits when the depth test is on, the fragment program samples the
-// texture and an enabled texture that fits in memory is bound.
+// texture and an enabled texture that fits in memory is bound. The vertex
+// stage always passes positions and texture coordinates through (the only
+// vertex program there is), whatever program is bound.
 DrawContext resolveDrawContext(const DrawState& state, MemoryView memory);
 
 // Texture unit 0 checked against memory: null texels when it cannot be sampled.
