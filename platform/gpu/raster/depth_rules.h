@@ -11,12 +11,9 @@
 
 #include <cstdint>
 
-namespace gpu {
+#include "gpu/raster/float_order.h"
 
-// min and max as the x86 min/max instructions compute them: the second
-// operand is the result when the comparison is false (also for NaN).
-inline float minRule(float a, float b) { return a < b ? a : b; }
-inline float maxRule(float a, float b) { return a > b ? a : b; }
+namespace gpu {
 
 struct DepthSettings {
   bool test = false;

@@ -8,8 +8,8 @@ namespace gpu {
 
 namespace {
 
-// Footprints larger than this are read in long runs, which the hardware
-// prefetcher follows by itself.
+// Triangles whose texel footprint is larger than this on a side are
+// prefetched row by row while they are drawn (prefetchTexelRow) instead.
 constexpr int kMaxPrefetchSide = 48;
 constexpr int kTexelsPerLine = 16;  // 64-byte cache lines of 4-byte texels
 // Rows of a big triangle reaching further than this in one pixel row

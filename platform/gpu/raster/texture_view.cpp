@@ -1,9 +1,10 @@
+#include "gpu/raster/texture_view.h"
+
 #include <cmath>
 #include <cstring>
 
-#include "gpu/raster/depth_rules.h"
+#include "gpu/raster/float_order.h"
 #include "gpu/raster/raster_limits.h"
-#include "gpu/raster/texture_view.h"
 
 namespace gpu {
 
