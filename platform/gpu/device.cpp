@@ -37,8 +37,11 @@ void Device::flush(gcmContextData* context) {
     renderer_->run(segment.list, memory);
     if (segment.flipBuffer >= 0) present(segment.flipBuffer);
   }
-  // Begin a fresh list; the current state carries over to it.
-  context->segments.assign(1, Segment{});
+  // Begin a fresh list; the current state carries over to it. The first
+  // list keeps its storage, so a frame's vertices need no new memory.
+  context->segments.resize(1);
+  context->segments[0].list.clear();
+  context->segments[0].flipBuffer = -1;
   context->stateRecorded = false;
 }
 
