@@ -46,6 +46,12 @@ void beforePadPoll() {
     publishPorts(run->replayer->padsAfter(video::presentedFrames()));
   } else if (run->window) {
     publishPorts(run->window->ports());
+  } else {
+    // Headless with no replay: pad 0 is a pad left untouched, so that a
+    // game reads centred sticks rather than the zeros of a pad never seen.
+    pad::PortRecords ports{};
+    ports[0] = {true, hostPadAtRest()};
+    publishPorts(ports);
   }
   if (run->recorder) run->recorder->polled(currentPorts());
 }

@@ -160,6 +160,14 @@ TEST_F(DemoRuns, AHeadlessRecordingWithFramesAndSeedReplays) {
   EXPECT_EQ(plain.endFrame, 25u);
   ASSERT_FALSE(plain.frames.empty());
   EXPECT_EQ(plain.frames.back().events, std::vector<uint64_t>{SYSUTIL_EXIT_GAME});
+  // With no window and no replay, pad 0 is a pad left untouched: centred
+  // sticks, nothing pressed; the other ports are empty.
+  const pad::PortRecords& pads = plain.frames.back().pads;
+  ASSERT_TRUE(pads[0].connected);
+  EXPECT_EQ(pads[0].data.buttons, 0);
+  EXPECT_EQ(pads[0].data.ANA_L_H, 128);
+  EXPECT_EQ(pads[0].data.ANA_R_V, 128);
+  EXPECT_FALSE(pads[1].connected || pads[2].connected || pads[3].connected);
   ProcessResult replayed = demo({"--headless", "--replay", "plain.rec"});
   EXPECT_EQ(replayed.status, 0) << replayed.err;
 }
