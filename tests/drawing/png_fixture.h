@@ -6,7 +6,7 @@
 
 namespace fixture {
 
-struct PngSpec {
+struct PngLayout {
   uint32_t width = 1;
   uint32_t height = 1;
   int colorType = 6;  // PNG_COLOR_TYPE_*
@@ -18,7 +18,7 @@ struct PngSpec {
   std::vector<uint8_t> palette;  // RGB triples, for colour type 3
 };
 
-std::vector<uint8_t> encodePng(const PngSpec& spec);
+std::vector<uint8_t> encodePng(const PngLayout& layout);
 
 // An 8-bit RGBA image from A8R8G8B8 words, rows from the top.
 std::vector<uint8_t> encodeRgba(uint32_t width, uint32_t height, const std::vector<uint32_t>& words);

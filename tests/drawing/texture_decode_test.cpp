@@ -16,7 +16,7 @@ namespace {
 
 using fixture::encodePng;
 using fixture::encodeRgba;
-using fixture::PngSpec;
+using fixture::PngLayout;
 
 class TextureDecode : public testing::Test {
  protected:
@@ -31,10 +31,10 @@ std::vector<uint32_t> texels(const Image& image) {
 }
 
 TEST_F(TextureDecode, RgbaPixelsBecomeArgbWordsLeftToRight) {
-  PngSpec spec;
-  spec.width = 2;
-  spec.samples = {1, 2, 3, 4, 5, 6, 7, 8};
-  const std::vector<uint8_t> png = encodePng(spec);
+  PngLayout layout;
+  layout.width = 2;
+  layout.samples = {1, 2, 3, 4, 5, 6, 7, 8};
+  const std::vector<uint8_t> png = encodePng(layout);
   const Image image = loadPng(png.data(), png.size());
   EXPECT_EQ(image.width, 2u);
   EXPECT_EQ(image.height, 1u);
@@ -49,11 +49,11 @@ TEST_F(TextureDecode, RowsRunFromTheTopRow) {
 }
 
 TEST_F(TextureDecode, RgbImagesAreOpaque) {
-  PngSpec spec;
-  spec.width = 3;
-  spec.colorType = PNG_COLOR_TYPE_RGB;
-  spec.samples = {1, 2, 3, 0, 0, 0, 255, 254, 253};
-  const std::vector<uint8_t> png = encodePng(spec);
+  PngLayout layout;
+  layout.width = 3;
+  layout.colorType = PNG_COLOR_TYPE_RGB;
+  layout.samples = {1, 2, 3, 0, 0, 0, 255, 254, 253};
+  const std::vector<uint8_t> png = encodePng(layout);
   const Image image = loadPng(png.data(), png.size());
   EXPECT_EQ(texels(image), (std::vector<uint32_t>{0xff010203, 0xff000000, 0xfffffefd}));
 }
@@ -106,25 +106,25 @@ TEST_F(TextureDecode, ArrayOverloadTakesTheArraysLength) {
   } while (0)
 
 TEST_F(TextureDecode, StopsOnWhatItCannotDecode) {
-  PngSpec palette;
+  PngLayout palette;
   palette.colorType = PNG_COLOR_TYPE_PALETTE;
   palette.width = 2;
   palette.samples = {0, 1};
   palette.palette = {255, 0, 0, 0, 255, 0};
-  PngSpec smallPalette = palette;
+  PngLayout smallPalette = palette;
   smallPalette.bitDepth = 4;
   smallPalette.samples = {0x01};
-  PngSpec grey;
+  PngLayout grey;
   grey.colorType = PNG_COLOR_TYPE_GRAY;
   grey.samples = {7};
-  PngSpec greyAlpha;
+  PngLayout greyAlpha;
   greyAlpha.colorType = PNG_COLOR_TYPE_GRAY_ALPHA;
   greyAlpha.samples = {7, 8};
-  PngSpec interlaced;
+  PngLayout interlaced;
   interlaced.width = interlaced.height = 4;
   interlaced.interlaced = true;
   interlaced.samples.assign(4 * 4 * 4, 9);
-  PngSpec deep;
+  PngLayout deep;
   deep.bitDepth = 16;
   deep.samples.assign(8, 1);
 
