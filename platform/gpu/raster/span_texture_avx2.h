@@ -74,8 +74,41 @@ inline __m256i fetch(const SpanTexture& texture, __m256i x, __m256i rowBytes) {
   return _mm256_i32gather_epi32(texture.texels, _mm256_add_epi32(rowBytes, _mm256_slli_epi32(x, 2)), 1);
 }
 
+// Texels x0 and x0 + 1 of texel row `rowBytes` for eight pixels whose x0
+// are base + offsets (offsets 0..7, base + 8 inside the row): two
+// contiguous loads put in lane order, instead of two gathers.
+inline void fetchWindow(const SpanTexture& texture, int rowBytes, int base, __m256i offsets, __m256i* left,
+                        __m256i* right) {
+  const int* row = texture.texels + (rowBytes >> 2) + base;
+  *left = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row)), offsets);
+  *right = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 1)), offsets);
+}
+
+// The four bilinear texels of eight pixels (columns x0, x1, rows row0,
+// row1). When all pixels share their texel rows (`sameRows`) and their x0
+// lie within eight texels of the first one's, without wrapping, as on
+// magnified axis-aligned quads, contiguous loads replace the gathers.
+[[gnu::always_inline]] inline void fetchBilinear(const SpanTexture& texture, bool sameRows, __m256i x0, __m256i x1,
+                                                 __m256i row0, __m256i row1, __m256i* t00, __m256i* t10,
+                                                 __m256i* t01, __m256i* t11) {
+  int base = _mm256_cvtsi256_si32(x0);
+  __m256i offsets = _mm256_sub_epi32(x0, _mm256_set1_epi32(base));
+  if (sameRows && _mm256_testz_si256(offsets, _mm256_set1_epi32(~7)) && base + 8 < texture.width) {
+    fetchWindow(texture, _mm256_cvtsi256_si32(row0), base, offsets, t00, t10);
+    fetchWindow(texture, _mm256_cvtsi256_si32(row1), base, offsets, t01, t11);
+    return;
+  }
+  *t00 = fetch(texture, x0, row0);
+  *t10 = fetch(texture, x1, row0);
+  *t01 = fetch(texture, x0, row1);
+  *t11 = fetch(texture, x1, row1);
+}
+
+// `sameRows`: every pixel has the same t (the triangle's t does not change
+// along x).
 template <bool kLinear, bool kPowerOfTwo>
-[[gnu::always_inline]] inline Channels sampleTexture(const SpanTexture& texture, __m256 s, __m256 t, bool inRange) {
+[[gnu::always_inline]] inline Channels sampleTexture(const SpanTexture& texture, __m256 s, __m256 t, bool inRange,
+                                                     bool sameRows) {
   __m256i si = toFixed(s, inRange), ti = toFixed(t, inRange);
   if constexpr (!kLinear) {
     // Nearest: texel (si + 128) >> 8.
@@ -94,8 +127,10 @@ template <bool kLinear, bool kPowerOfTwo>
     x0 = wrapIndex<kPowerOfTwo>(x0, texture.widthMask, texture.width);
     y0 = wrapIndex<kPowerOfTwo>(y0, texture.heightMask, texture.height);
     __m256i row0 = rowOffset<kPowerOfTwo>(texture, y0), row1 = rowOffset<kPowerOfTwo>(texture, y1);
-    Channels t00 = splitChannels(fetch(texture, x0, row0)), t10 = splitChannels(fetch(texture, x1, row0));
-    Channels t01 = splitChannels(fetch(texture, x0, row1)), t11 = splitChannels(fetch(texture, x1, row1));
+    __m256i w00, w10, w01, w11;
+    fetchBilinear(texture, sameRows, x0, x1, row0, row1, &w00, &w10, &w01, &w11);
+    Channels t00 = splitChannels(w00), t10 = splitChannels(w10);
+    Channels t01 = splitChannels(w01), t11 = splitChannels(w11);
     __m256i fx = lerpWeight(_mm256_and_si256(si, low)), fy = lerpWeight(_mm256_and_si256(ti, low));
     return lerpChannels(lerpChannels(t00, t10, fx), lerpChannels(t01, t11, fx), fy);
   }

@@ -33,7 +33,9 @@ void prefetchSpan(const TextureView& texture, int y, int x0, int x1) {
 }  // namespace
 
 bool needsRowPrefetch(const TriangleSetup& triangle, const DrawContext& draw) {
-  return draw.texture.powerOfTwo && !smallFootprint(triangle.texels);
+  // A row of pixels whose t does not change along x reads its texel rows
+  // left to right, which the hardware prefetcher follows by itself.
+  return draw.texture.powerOfTwo && !smallFootprint(triangle.texels) && triangle.t.dx != 0.0f;
 }
 
 void prefetchTexelRow(const TriangleSetup& triangle, const DrawContext& draw, int y, int x0, int x1) {

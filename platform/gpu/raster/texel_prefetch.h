@@ -12,7 +12,9 @@ namespace gpu {
 // footprint is small; does nothing otherwise.
 void prefetchTexels(const TriangleSetup& triangle, const DrawContext& draw);
 
-// True if prefetchTexels leaves the triangle to prefetchTexelRow.
+// True if the triangle is too big for prefetchTexels and its pixel rows
+// cross texel rows (t changes along x), so that prefetchTexelRow should
+// fetch ahead row by row.
 bool needsRowPrefetch(const TriangleSetup& triangle, const DrawContext& draw);
 
 // Starts loading the texels pixels [x0, x1) of row y sample (bilinear

@@ -1,8 +1,9 @@
 // The SIMD path: a triangle's pixels in a tile, eight at a time along each
 // row (one AVX2 register of 32-bit lanes). Each stage computes exactly what
-// the per-pixel path computes (pixel_pipeline.cpp): the same integer edge
-// values, the same float operations in the same order, the same 8-bit
-// integer filter and blend arithmetic. The stages are one function each
+// the per-pixel path computes (pixel_pipeline.cpp): the same coverage (each
+// row's covered interval from the integer edge functions, row_intervals.h),
+// the same float operations in the same order, the same 8-bit integer filter
+// and blend arithmetic. The stages are one function each
 // ([[gnu::always_inline]] keeps them one loop body per specialisation).
 //
 // Built with -mavx2; everything but selectSpanFunction lives in gpu::avx2
@@ -11,11 +12,11 @@
 #include <immintrin.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "gpu/raster/raster_limits.h"
+#include "gpu/raster/row_intervals.h"
 #include "gpu/raster/span_blend_avx2.h"
 #include "gpu/raster/span_channels_avx2.h"
 #include "gpu/raster/span_depth_avx2.h"
@@ -45,23 +46,41 @@ struct Block {
   __m256i cover;
 };
 
+// How a triangle's blocks get their depth: interpolated, range-checked
+// unless depth is clamped; or, for a triangle of one depth (both slopes
+// zero, so every pixel's z is the plane's constant exactly), the same
+// values for every block, range-checked once for the whole triangle.
+struct SpanDepth {
+  bool rangeCheck;
+  bool flat;
+  __m256i values;  // a flat triangle's quantised depth
+};
+
 // Depth, texture and blend stages for one block.
 template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
 [[gnu::always_inline]] inline void shadeBlock(const TriangleSetup& triangle, const DrawContext& draw,
-                                              const SpanTexture& texture, bool rangeCheck, const Block& block) {
+                                              const SpanTexture& texture, const SpanDepth& depth,
+                                              const Block& block) {
   __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   __m256 dx = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(block.dx), lane));
   __m256i cover = block.cover;
   // Depth: interpolate, range check, test, write.
   if constexpr (kDepth != DepthKind::kNone) {
-    __m256 z = _mm256_add_ps(_mm256_set1_ps(block.z), _mm256_mul_ps(_mm256_set1_ps(triangle.z.dx), dx));
-    cover = avx2::depthStage<kDepth>(draw.depth, rangeCheck, z, block.depth, cover);
+    if (depth.flat) {
+      if constexpr (kDepth != DepthKind::kRange) {
+        cover = avx2::depthTest<kDepth>(draw.depth, depth.values, block.depth, cover);
+      }
+    } else {
+      __m256 z = _mm256_add_ps(_mm256_set1_ps(block.z), _mm256_mul_ps(_mm256_set1_ps(triangle.z.dx), dx));
+      cover = avx2::depthStage<kDepth>(draw.depth, depth.rangeCheck, z, block.depth, cover);
+    }
     if (_mm256_testz_si256(cover, cover)) return;
   }
   // Sample the texture at the interpolated coordinates.
   __m256 s = _mm256_add_ps(_mm256_set1_ps(block.s), _mm256_mul_ps(_mm256_set1_ps(triangle.s.dx), dx));
   __m256 t = _mm256_add_ps(_mm256_set1_ps(block.t), _mm256_mul_ps(_mm256_set1_ps(triangle.t.dx), dx));
-  avx2::Channels source = avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, t, triangle.texelsInRange);
+  avx2::Channels source =
+      avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, t, triangle.texelsInRange, triangle.t.dx == 0.0f);
   // Blend and write the covered lanes.
   avx2::writeColors<kBlend>(block.color, source, cover, draw.blend);
 }
@@ -70,18 +89,18 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
 // its pixels, so that nothing outside the region is read or written.
 template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
 void shadeTailBlock(const TriangleSetup& triangle, const DrawContext& draw, const SpanTexture& texture,
-                    bool rangeCheck, Block block) {
+                    const SpanDepth& depth, Block block) {
   int count = draw.target.width - (block.dx + triangle.bounds.x0);
-  alignas(32) uint32_t color[8] = {};
-  alignas(16) uint16_t depth[8] = {};
-  std::memcpy(color, block.color, count * sizeof(uint32_t));
-  if (block.depth != nullptr) std::memcpy(depth, block.depth, count * sizeof(uint16_t));
+  alignas(32) uint32_t colors[8] = {};
+  alignas(16) uint16_t depths[8] = {};
+  std::memcpy(colors, block.color, count * sizeof(uint32_t));
+  if (block.depth != nullptr) std::memcpy(depths, block.depth, count * sizeof(uint16_t));
   Block copy = block;
-  copy.color = color;
-  copy.depth = depth;
-  shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle, draw, texture, rangeCheck, copy);
-  std::memcpy(block.color, color, count * sizeof(uint32_t));
-  if (block.depth != nullptr) std::memcpy(block.depth, depth, count * sizeof(uint16_t));
+  copy.color = colors;
+  copy.depth = depths;
+  shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle, draw, texture, depth, copy);
+  std::memcpy(block.color, colors, count * sizeof(uint32_t));
+  if (block.depth != nullptr) std::memcpy(block.depth, depths, count * sizeof(uint16_t));
 }
 
 // Lanes set in `bits` as a vector mask.
@@ -90,111 +109,153 @@ inline __m256i laneMask(int bits) {
   return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(bits), select), select);
 }
 
-// Where each edge crosses a row, so that a row's blocks start at its first
-// covered pixel instead of at the bounding box. On row y (dy rows below the
-// origin) an edge with a != 0 crosses at origin x + q, q = q0 + dq * dy;
-// pixels right of it are inside when a > 0, left of it when a < 0. The
-// bounds are widened by kSlack pixels against rounding: they only choose
-// which blocks to visit, the exact integer test decides coverage.
-struct RowSpans {
-  static constexpr double kSlack = 1.0 / 1024;
-  double q0[3], dq[3];
-  int sign[3];  // +1: lower bound, -1: upper bound, 0: none (constant edge)
-
-  explicit RowSpans(const TileEdges& edges) {
-    for (int i = 0; i < 3; ++i) {
-      sign[i] = edges.a[i] > 0 ? 1 : edges.a[i] < 0 ? -1 : 0;
-      double inverse = sign[i] != 0 ? -1.0 / edges.a[i] : 0.0;
-      q0[i] = edges.c[i] * inverse;
-      dq[i] = edges.b[i] * inverse;
-    }
-  }
-
-  // The pixels [x0, x1) of row dy worth visiting within [left, right).
-  [[gnu::always_inline]] void bounds(const TileEdges& edges, int dy, int left, int right, int* x0, int* x1) const {
-    for (int i = 0; i < 3; ++i) {
-      if (sign[i] == 0) {
-        // Horizontal (or constant) edge: the whole row is in or out.
-        if (int64_t(edges.c[i]) + int64_t(edges.b[i]) * dy < 0) right = left;
-        continue;
-      }
-      double q = q0[i] + dq[i] * dy;
-      // Keep q within the row's range before converting it to an integer.
-      double low = left - edges.originX - 1.0, high = right - edges.originX + 1.0;
-      q = q < low ? low : q > high ? high : q;
-      if (sign[i] > 0) {
-        left = std::max(left, edges.originX + static_cast<int>(std::ceil(q - kSlack)));
-      } else {
-        right = std::min(right, edges.originX + static_cast<int>(std::floor(q + kSlack)) + 1);
-      }
-    }
-    *x0 = left;
-    *x1 = right;
-  }
-};
-
 // How many rows ahead big triangles prefetch their texels.
 constexpr int kPrefetchRows = 3;
 
+// Texels of big triangles, fetched kPrefetchRows rows ahead of the row
+// being shaded (their texture rows lie a whole stride apart, which the
+// hardware prefetcher does not follow).
+class RowPrefetch {
+ public:
+  // `rows` is at row y.
+  RowPrefetch(const TriangleSetup& triangle, const DrawContext& draw, const PixelRect& rect, const RowIntervals& rows,
+              int y)
+      : triangle_(triangle), draw_(draw), rect_(rect), rows_(rows), y_(y) {}
+
+  // Called as shading reaches row y (rows only go down).
+  void reach(int y) {
+    int target = y + kPrefetchRows;
+    if (target >= rect_.y1) return;
+    while (y_ < target) {
+      rows_.next();
+      ++y_;
+    }
+    int x0, x1;
+    rows_.current(rect_.x0, rect_.x1, &x0, &x1);
+    if (x0 < x1) prefetchTexelRow(triangle_, draw_, target, x0, x1);
+  }
+
+ private:
+  const TriangleSetup& triangle_;
+  const DrawContext& draw_;
+  const PixelRect& rect_;
+  RowIntervals rows_;
+  int y_;  // the row rows_ is at
+};
+
+// One triangle's shading in one part of a tile, row by row: each row's
+// covered pixels come as blocks of eight with a lane mask.
 template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
-void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
-  SpanTexture texture = avx2::spanTexture(draw.texture);
+class RowShader {
+ public:
+  RowShader(const TriangleSetup& triangle, const DrawContext& draw)
+      : triangle_(triangle), draw_(draw), texture_(avx2::spanTexture(draw.texture)) {
+    bool rangeCheck = kDepth == DepthKind::kRange || draw.depth.low == 0.0f;  // depth not clamped
+    float z = triangle.z.c;
+    depth_.rangeCheck = rangeCheck;
+    depth_.flat = triangle.z.dx == 0.0f && triangle.z.dy == 0.0f;
+    depth_.values = avx2::quantiseDepths(_mm256_set1_ps(z));
+    flatOutOfRange_ = depth_.flat && rangeCheck && !(z >= draw.depth.low && z <= draw.depth.high);
+  }
+
+  // True if depth discards every pixel: a flat triangle outside the range.
+  bool discardsAll() const { return kDepth != DepthKind::kNone && flatOutOfRange_; }
+
+  // Starts row y: plane values and row pointers.
+  [[gnu::always_inline]] void startRow(int y) {
+    int dy = y - triangle_.bounds.y0;
+    colorRow_ = draw_.target.colorRow(y);
+    depthRow_ = kUsesDepth ? draw_.target.depthRow(y) : nullptr;
+    z_ = triangle_.z.rowValue(dy);
+    s_ = triangle_.s.rowValue(dy);
+    t_ = triangle_.t.rowValue(dy);
+  }
+
+  // Shades the lanes `bits` of the block at x of the current row.
+  [[gnu::always_inline]] void shade(int x, int bits) {
+    if (x + 8 > draw_.target.width) {
+      shadeTailBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle_, draw_, texture_, depth_, block(x, bits));
+    } else {
+      shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle_, draw_, texture_, depth_, block(x, bits));
+    }
+  }
+
+ private:
+  static constexpr bool kUsesDepth = kDepth == DepthKind::kTest || kDepth == DepthKind::kTestLessEqual;
+
+  [[gnu::always_inline]] Block block(int x, int bits) const {
+    return {colorRow_ + x, kUsesDepth ? depthRow_ + x : nullptr, x - triangle_.bounds.x0, z_, s_, t_, laneMask(bits)};
+  }
+
+  const TriangleSetup& triangle_;
+  const DrawContext& draw_;
+  SpanTexture texture_;
+  SpanDepth depth_;
+  bool flatOutOfRange_;
+  uint32_t* colorRow_ = nullptr;
+  uint16_t* depthRow_ = nullptr;
+  float z_ = 0, s_ = 0, t_ = 0;
+};
+
+// Parts no wider than a block: one block per row at the part's left, the
+// edges tested on its eight pixels (no set-up needed).
+template <class Shader>
+[[gnu::always_inline]] inline void walkNarrow(const TileEdges& edges, const PixelRect& rect, Shader& shader) {
   __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  __m256i laneStep[3];
-  for (int i = 0; i < 3; ++i) laneStep[i] = _mm256_mullo_epi32(_mm256_set1_epi32(edges.a[i]), lane);
-  // Edges that hold for the whole part are constant 0: no test needed.
-  bool allInside = true;
-  for (int i = 0; i < 3; ++i) allInside = allInside && edges.a[i] == 0 && edges.b[i] == 0 && edges.c[i] == 0;
-  // Parts no wider than a block are walked one block per row as they are.
-  bool narrow = rect.x1 - rect.x0 <= 8;
-  RowSpans spans(edges);
-  bool rangeCheck = draw.depth.low == 0.0f;  // depth not clamped
-  bool rowPrefetch = needsRowPrefetch(triangle, draw);
-  // Blocks stay inside the tile (other threads own its neighbours) and the region.
+  __m256i first[3], step[3];
+  for (int i = 0; i < 3; ++i) {
+    int32_t value = edges.c[i] + edges.a[i] * (rect.x0 - edges.originX) + edges.b[i] * (rect.y0 - edges.originY);
+    first[i] = _mm256_add_epi32(_mm256_set1_epi32(value), _mm256_mullo_epi32(_mm256_set1_epi32(edges.a[i]), lane));
+    step[i] = _mm256_set1_epi32(edges.b[i]);
+  }
+  int inside = 0xff >> (8 - (rect.x1 - rect.x0));
+  for (int y = rect.y0; y < rect.y1; ++y) {
+    __m256i outside = _mm256_or_si256(_mm256_or_si256(first[0], first[1]), first[2]);
+    int bits = inside & ~_mm256_movemask_ps(_mm256_castsi256_ps(outside));
+    for (int i = 0; i < 3; ++i) first[i] = _mm256_add_epi32(first[i], step[i]);
+    if (bits == 0) continue;
+    shader.startRow(y);
+    shader.shade(rect.x0, bits);
+  }
+}
+
+// Other parts: each row's covered interval, eight pixels at a time from its
+// first pixel; a row's last block moves left to stay in the tile (other
+// threads own its neighbours) and the region, masking pixels done.
+template <bool kRowPrefetch, class Shader>
+[[gnu::always_inline]] inline void walkIntervals(const TriangleSetup& triangle, const DrawContext& draw,
+                                                 const TileEdges& edges, const PixelRect& rect, Shader& shader) {
   int tileLeft = rect.x0 & ~(kTileSize - 1);
   int blockLimit = std::min(tileLeft + kTileSize, draw.target.width);
-  bool usesDepth = kDepth == DepthKind::kTest || kDepth == DepthKind::kTestLessEqual;
-  for (int y = rect.y0; y < rect.y1; ++y) {
-    // Row set-up: the span worth visiting, texels for a later row, plane
-    // values, row pointers.
-    int dyEdges = y - edges.originY;
-    int x0 = rect.x0, x1 = rect.x1;
-    if (!narrow) spans.bounds(edges, dyEdges, rect.x0, rect.x1, &x0, &x1);
-    if (rowPrefetch && y + kPrefetchRows < rect.y1) {
-      int ahead0, ahead1;
-      spans.bounds(edges, dyEdges + kPrefetchRows, rect.x0, rect.x1, &ahead0, &ahead1);
-      if (ahead0 < ahead1) prefetchTexelRow(triangle, draw, y + kPrefetchRows, ahead0, ahead1);
-    }
+  RowIntervals rows(edges);
+  for (int y = edges.originY; y < rect.y0; ++y) rows.next();
+  RowPrefetch prefetch(triangle, draw, rect, rows, rect.y0);
+  for (int y = rect.y0; y < rect.y1; ++y, rows.next()) {
+    if (kRowPrefetch) prefetch.reach(y);
+    int x0, x1;
+    rows.current(rect.x0, rect.x1, &x0, &x1);
     if (x0 >= x1) continue;
-    int dy = y - triangle.bounds.y0;
-    float zRow = triangle.z.rowValue(dy), sRow = triangle.s.rowValue(dy), tRow = triangle.t.rowValue(dy);
-    uint32_t* colorRow = draw.target.colorRow(y);
-    uint16_t* depthRow = usesDepth ? draw.target.depthRow(y) : nullptr;
-    int32_t rowEdge[3];
-    for (int i = 0; i < 3; ++i) rowEdge[i] = static_cast<int32_t>(edges.c[i] + int64_t(edges.b[i]) * dyEdges);
-    // Edge walk: eight pixels at a time from the span's first pixel; the
-    // last block moves left to stay in the tile, masking pixels done.
+    shader.startRow(y);
     for (int x = x0; x < x1; x += 8) {
       int start = x + 8 > blockLimit ? std::max(blockLimit - 8, tileLeft) : x;
       int bits = (0xff << (x - start)) & 0xff;
       if (start + 8 > x1) bits &= 0xff >> (start + 8 - x1);
-      if (!allInside) {
-        __m256i outside = _mm256_setzero_si256();
-        for (int i = 0; i < 3; ++i) {
-          int32_t first = rowEdge[i] + edges.a[i] * (start - edges.originX);
-          outside = _mm256_or_si256(outside, _mm256_add_epi32(_mm256_set1_epi32(first), laneStep[i]));
-        }
-        bits &= ~_mm256_movemask_ps(_mm256_castsi256_ps(outside));
-        if (bits == 0) continue;
-      }
-      Block block{colorRow + start, usesDepth ? depthRow + start : nullptr, start - triangle.bounds.x0,
-                  zRow, sRow, tRow, laneMask(bits)};
-      if (start + 8 > draw.target.width) {
-        shadeTailBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle, draw, texture, rangeCheck, block);
-      } else {
-        shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle, draw, texture, rangeCheck, block);
-      }
+      shader.shade(start, bits);
     }
+  }
+}
+
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
+void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
+  RowShader<kDepth, kBlend, kLinear, kPowerOfTwo> shader(triangle, draw);
+  if (shader.discardsAll()) return;
+  int tileRight = std::min((rect.x0 & ~(kTileSize - 1)) + kTileSize, draw.target.width);
+  if (rect.x1 - rect.x0 <= 8 && rect.x0 + 8 <= tileRight) {
+    walkNarrow(edges, rect, shader);
+  } else if (needsRowPrefetch(triangle, draw)) {
+    walkIntervals<true>(triangle, draw, edges, rect, shader);
+  } else {
+    walkIntervals<false>(triangle, draw, edges, rect, shader);
   }
 }
 
