@@ -4,6 +4,7 @@
 
 #include "console/gpu.h"
 #include "gpu/raster/raster_limits.h"
+#include "gpu/raster/whole_floor.h"
 
 namespace gpu {
 
@@ -63,7 +64,7 @@ int assemblePrimitive(const CommandList& list, const Command& command, uint32_t 
   if (per == 0) return 0;
   const Vertex* in = list.vertices.data() + command.firstVertex + size_t(index) * per;
   if (!std::isfinite(in[0].u) || !std::isfinite(in[0].v)) return 0;
-  double uShift = std::floor(double(in[0].u)), vShift = std::floor(double(in[0].v));
+  double uShift = wholeFloor(double(in[0].u)), vShift = wholeFloor(double(in[0].v));
   WindowVertex v[4] = {};
   for (int i = 0; i < per; ++i) {
     if (!toWindow(in[i], draw, uShift, vShift, &v[i])) return 0;

@@ -129,7 +129,7 @@ void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segm
     if (i + kRecordAhead < work.size()) prefetchRecord(work[i + kRecordAhead].triangle);
     if (i + kTexelsAhead < work.size() && work[i + kTexelsAhead].triangle != nullptr) {
       const TriangleSetup& next = *work[i + kTexelsAhead].triangle;
-      prefetchTexels(next, draws[next.draw]);
+      prefetchTexels(next, draws[next.draw], tileRect.intersect(next.bounds));
     }
     if (work[i].triangle == nullptr) {
       const Command& command = list.commands[work[i].clearCommand];

@@ -70,8 +70,12 @@ inline __m256i toFixed(__m256 coordinate, bool inRange) {
   return _mm256_cvttps_epi32(_mm256_floor_ps(coordinate));
 }
 
-inline __m256i fetch(const SpanTexture& texture, __m256i x, __m256i rowBytes) {
-  return _mm256_i32gather_epi32(texture.texels, _mm256_add_epi32(rowBytes, _mm256_slli_epi32(x, 2)), 1);
+// Texels of the lanes in `cover` (others read nothing and come out 0: a
+// narrow triangle's uncovered lanes would otherwise load texels far from
+// its own, missing the cache).
+inline __m256i fetch(const SpanTexture& texture, __m256i x, __m256i rowBytes, __m256i cover) {
+  return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texture.texels,
+                                     _mm256_add_epi32(rowBytes, _mm256_slli_epi32(x, 2)), cover, 1);
 }
 
 // Texels x0 and x0 + 1 of texel row `rowBytes` for eight pixels whose x0
@@ -89,8 +93,8 @@ inline void fetchWindow(const SpanTexture& texture, int rowBytes, int base, __m2
 // lie within eight texels of the first one's, without wrapping, as on
 // magnified axis-aligned quads, contiguous loads replace the gathers.
 [[gnu::always_inline]] inline void fetchBilinear(const SpanTexture& texture, bool sameRows, __m256i x0, __m256i x1,
-                                                 __m256i row0, __m256i row1, __m256i* t00, __m256i* t10,
-                                                 __m256i* t01, __m256i* t11) {
+                                                 __m256i row0, __m256i row1, __m256i cover, __m256i* t00,
+                                                 __m256i* t10, __m256i* t01, __m256i* t11) {
   int base = _mm256_cvtsi256_si32(x0);
   __m256i offsets = _mm256_sub_epi32(x0, _mm256_set1_epi32(base));
   if (sameRows && _mm256_testz_si256(offsets, _mm256_set1_epi32(~7)) && base + 8 < texture.width) {
@@ -98,17 +102,17 @@ inline void fetchWindow(const SpanTexture& texture, int rowBytes, int base, __m2
     fetchWindow(texture, _mm256_cvtsi256_si32(row1), base, offsets, t01, t11);
     return;
   }
-  *t00 = fetch(texture, x0, row0);
-  *t10 = fetch(texture, x1, row0);
-  *t01 = fetch(texture, x0, row1);
-  *t11 = fetch(texture, x1, row1);
+  *t00 = fetch(texture, x0, row0, cover);
+  *t10 = fetch(texture, x1, row0, cover);
+  *t01 = fetch(texture, x0, row1, cover);
+  *t11 = fetch(texture, x1, row1, cover);
 }
 
 // `sameRows`: every pixel has the same t (the triangle's t does not change
-// along x).
+// along x). Lanes outside `cover` come out undefined.
 template <bool kLinear, bool kPowerOfTwo>
 [[gnu::always_inline]] inline Channels sampleTexture(const SpanTexture& texture, __m256 s, __m256 t, bool inRange,
-                                                     bool sameRows) {
+                                                     bool sameRows, __m256i cover) {
   __m256i si = toFixed(s, inRange), ti = toFixed(t, inRange);
   if constexpr (!kLinear) {
     // Nearest: texel (si + 128) >> 8.
@@ -117,7 +121,7 @@ template <bool kLinear, bool kPowerOfTwo>
                                        texture.width);
     __m256i y = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(ti, half), 8), texture.heightMask,
                                        texture.height);
-    return splitChannels(fetch(texture, x, rowOffset<kPowerOfTwo>(texture, y)));
+    return splitChannels(fetch(texture, x, rowOffset<kPowerOfTwo>(texture, y), cover));
   } else {
     // Linear: the 2 x 2 texels from (si >> 8, ti >> 8), weights from the low bytes.
     __m256i one = _mm256_set1_epi32(1), low = _mm256_set1_epi32(255);
@@ -128,7 +132,7 @@ template <bool kLinear, bool kPowerOfTwo>
     y0 = wrapIndex<kPowerOfTwo>(y0, texture.heightMask, texture.height);
     __m256i row0 = rowOffset<kPowerOfTwo>(texture, y0), row1 = rowOffset<kPowerOfTwo>(texture, y1);
     __m256i w00, w10, w01, w11;
-    fetchBilinear(texture, sameRows, x0, x1, row0, row1, &w00, &w10, &w01, &w11);
+    fetchBilinear(texture, sameRows, x0, x1, row0, row1, cover, &w00, &w10, &w01, &w11);
     Channels t00 = splitChannels(w00), t10 = splitChannels(w10);
     Channels t01 = splitChannels(w01), t11 = splitChannels(w11);
     __m256i fx = lerpWeight(_mm256_and_si256(si, low)), fy = lerpWeight(_mm256_and_si256(ti, low));

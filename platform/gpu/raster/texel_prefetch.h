@@ -8,9 +8,10 @@
 
 namespace gpu {
 
-// Starts loading the triangle's texels into the cache, if its texel
-// footprint is small; does nothing otherwise.
-void prefetchTexels(const TriangleSetup& triangle, const DrawContext& draw);
+// Starts loading the texels the triangle's pixels in `part` (a part of its
+// bounds) sample into the cache, if its texel footprint is small; does
+// nothing otherwise.
+void prefetchTexels(const TriangleSetup& triangle, const DrawContext& draw, const PixelRect& part);
 
 // True if the triangle is too big for prefetchTexels and its pixel rows
 // cross texel rows (t changes along x), so that prefetchTexelRow should

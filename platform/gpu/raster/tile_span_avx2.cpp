@@ -80,7 +80,7 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
   __m256 s = _mm256_add_ps(_mm256_set1_ps(block.s), _mm256_mul_ps(_mm256_set1_ps(triangle.s.dx), dx));
   __m256 t = _mm256_add_ps(_mm256_set1_ps(block.t), _mm256_mul_ps(_mm256_set1_ps(triangle.t.dx), dx));
   avx2::Channels source =
-      avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, t, triangle.texelsInRange, triangle.t.dx == 0.0f);
+      avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, t, triangle.texelsInRange, triangle.t.dx == 0.0f, cover);
   // Blend and write the covered lanes.
   avx2::writeColors<kBlend>(block.color, source, cover, draw.blend);
 }

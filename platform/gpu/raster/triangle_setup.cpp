@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "gpu/raster/raster_limits.h"
+#include "gpu/raster/whole_floor.h"
 
 namespace gpu {
 
@@ -15,16 +16,15 @@ struct SnappedPoint {
 };
 
 SnappedPoint snap(const WindowVertex& v) {
-  return {static_cast<int64_t>(std::floor(v.x * kSubpixelScale + 0.5)),
-          static_cast<int64_t>(std::floor(v.y * kSubpixelScale + 0.5))};
+  return {static_cast<int64_t>(wholeFloor(v.x * kSubpixelScale + 0.5)),
+          static_cast<int64_t>(wholeFloor(v.y * kSubpixelScale + 0.5))};
 }
 
-int64_t floorDiv(int64_t value, int64_t divisor) {
-  int64_t q = value / divisor;
-  return (value % divisor != 0 && value < 0) ? q - 1 : q;
-}
+// Division by kSubpixelScale rounded down and up: shifts, as the divisor
+// is a power of two (>> on a negative value rounds down).
+int64_t floorDiv(int64_t value) { return value >> kSubpixelBits; }
 
-int64_t ceilDiv(int64_t value, int64_t divisor) { return -floorDiv(-value, divisor); }
+int64_t ceilDiv(int64_t value) { return -floorDiv(-value); }
 
 // Edge from p to q, interior on its left in y-down coordinates for a
 // positively wound triangle; see the header for the form.
@@ -35,7 +35,7 @@ EdgeFunction makeEdge(const SnappedPoint& p, const SnappedPoint& q) {
   // Value at a pixel centre: 256 * (dx * py - dy * px) + rest, covered when
   // value + (topLeft ? 1 : 0) > 0.
   int64_t rest = dx * (kHalf - p.y) - dy * (kHalf - p.x) + (topLeft ? 1 : 0);
-  return {static_cast<int32_t>(-dy), static_cast<int32_t>(dx), ceilDiv(rest, kSubpixelScale) - 1};
+  return {static_cast<int32_t>(-dy), static_cast<int32_t>(dx), ceilDiv(rest) - 1};
 }
 
 // Pixels whose centres lie within the snapped extent, clipped to the region.
@@ -43,16 +43,17 @@ PixelRect pixelBounds(const SnappedPoint* p, const PixelRect& region) {
   int64_t minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
   int64_t minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
   constexpr int64_t kHalf = kSubpixelScale / 2;
-  PixelRect bounds{static_cast<int>(ceilDiv(minX - kHalf, kSubpixelScale)),
-                   static_cast<int>(ceilDiv(minY - kHalf, kSubpixelScale)),
-                   static_cast<int>(floorDiv(maxX - kHalf, kSubpixelScale) + 1),
-                   static_cast<int>(floorDiv(maxY - kHalf, kSubpixelScale) + 1)};
+  PixelRect bounds{static_cast<int>(ceilDiv(minX - kHalf)),
+                   static_cast<int>(ceilDiv(minY - kHalf)),
+                   static_cast<int>(floorDiv(maxX - kHalf) + 1),
+                   static_cast<int>(floorDiv(maxY - kHalf) + 1)};
   return bounds.intersect(region);
 }
 
 // Plane through the three values over the snapped positions (in pixels),
 // relative to the centre of pixel (rx, ry).
-AttributePlane makePlane(const double* px, const double* py, const double* q, double inverseArea, int rx, int ry) {
+[[gnu::always_inline]] inline AttributePlane makePlane(const double* px, const double* py, const double* q,
+                                                       double inverseArea, int rx, int ry) {
   double ex1 = px[1] - px[0], ey1 = py[1] - py[0], ex2 = px[2] - px[0], ey2 = py[2] - py[0];
   double dq1 = q[1] - q[0], dq2 = q[2] - q[0];
   double dx = (dq1 * ey2 - dq2 * ey1) * inverseArea;
@@ -71,7 +72,7 @@ AttributePlane makePlane(const double* px, const double* py, const double* q, do
 // Texels the triangle's texture coordinates reach, the right and lower
 // neighbours of bilinear filtering included.
 PixelRect texelBounds(const double* s, const double* t) {
-  auto texel = [](double value) { return static_cast<int>(std::floor(value / kSubpixelScale)); };
+  auto texel = [](double value) { return static_cast<int>(wholeFloor(value / kSubpixelScale)); };
   return {texel(std::min({s[0], s[1], s[2]})), texel(std::min({t[0], t[1], t[2]})),
           texel(std::max({s[0], s[1], s[2]})) + 2, texel(std::max({t[0], t[1], t[2]})) + 2};
 }

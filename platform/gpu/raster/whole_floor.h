@@ -1,0 +1,19 @@
+// floor() of a double without a library call: setup and primitive assembly
+// run it for every vertex. The same value as std::floor for every input
+// (only a negative zero comes back positive): magnitudes of 2^52 and more
+// (and infinities, NaN) are returned as they are, being whole already;
+// below that the truncation to int64 is exact.
+#pragma once
+
+#include <cstdint>
+
+namespace gpu {
+
+inline double wholeFloor(double value) {
+  constexpr double kAllWhole = 4503599627370496.0;  // 2^52
+  if (!(value < kAllWhole && value > -kAllWhole)) return value;
+  double truncated = static_cast<double>(static_cast<int64_t>(value));
+  return truncated > value ? truncated - 1.0 : truncated;
+}
+
+}  // namespace gpu
