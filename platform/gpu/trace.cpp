@@ -5,20 +5,19 @@
 #include "console/gpu_debug.h"
 
 namespace {
-bool enabled = false;
 std::vector<GpuTraceCall> calls;
 }  // namespace
 
 namespace gpu {
 
-bool traceEnabled() { return enabled; }
+bool traceOn = false;
 
-void trace(const char* name, std::initializer_list<double> args) {
-  if (enabled) calls.push_back({name, std::vector<double>(args)});
+void recordCall(const char* name, std::initializer_list<double> args) {
+  calls.push_back({name, std::vector<double>(args)});
 }
 
 }  // namespace gpu
 
-void gpuTraceEnable(bool enable) { enabled = enable; }
+void gpuTraceEnable(bool enable) { gpu::traceOn = enable; }
 
 std::vector<GpuTraceCall> gpuTraceTake() { return std::exchange(calls, {}); }

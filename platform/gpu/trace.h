@@ -5,7 +5,14 @@
 
 namespace gpu {
 
-bool traceEnabled();
-void trace(const char* name, std::initializer_list<double> args);
+// Whether calls are being recorded; read inline, so a call made every
+// vertex costs one test while recording is off.
+extern bool traceOn;
+
+void recordCall(const char* name, std::initializer_list<double> args);
+
+inline void trace(const char* name, std::initializer_list<double> args) {
+  if (traceOn) recordCall(name, args);
+}
 
 }  // namespace gpu
