@@ -219,9 +219,57 @@ template <class Shader>
   }
 }
 
-// Other parts: each row's covered interval, eight pixels at a time from its
-// first pixel; a row's last block moves left to stay in the tile (other
-// threads own its neighbours) and the region, masking pixels done.
+// Shades the covered pixels [x0, x1) of the current row, eight at a time
+// from x0; the last block moves left to stay in the tile (other threads own
+// its neighbours) and the region (`blockLimit`), masking pixels done.
+template <class Shader>
+[[gnu::always_inline]] inline void shadeInterval(int x0, int x1, int tileLeft, int blockLimit, Shader& shader) {
+  for (int x = x0; x < x1; x += 8) {
+    int start = x + 8 > blockLimit ? std::max(blockLimit - 8, tileLeft) : x;
+    int bits = (0xff << (x - start)) & 0xff;
+    if (start + 8 > x1) bits &= 0xff >> (start + 8 - x1);
+    shader.shade(start, bits);
+  }
+}
+
+// Parts up to 8 * kWindows pixels wide: each row's covered pixels from the
+// edges tested on kWindows blocks of eight from the part's left (a row's
+// covered pixels are one interval, so the first and last set bits bound
+// it). Pixels past the part are masked off before their values are used.
+template <int kWindows, class Shader>
+[[gnu::always_inline]] inline void walkWindows(const DrawContext& draw, const TileEdges& edges, const PixelRect& rect,
+                                               Shader& shader) {
+  static_assert(kWindows >= 2 && kWindows <= 4);
+  int tileLeft = rect.x0 & ~(kTileSize - 1);
+  int blockLimit = std::min(tileLeft + kTileSize, draw.target.width);
+  __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i value[kWindows][3], step[3];
+  for (int i = 0; i < 3; ++i) {
+    int32_t first = edges.c[i] + edges.a[i] * (rect.x0 - edges.originX) + edges.b[i] * (rect.y0 - edges.originY);
+    __m256i a = _mm256_set1_epi32(edges.a[i]);
+    for (int w = 0; w < kWindows; ++w) {
+      __m256i offsets = _mm256_add_epi32(lane, _mm256_set1_epi32(8 * w));
+      value[w][i] = _mm256_add_epi32(_mm256_set1_epi32(first), _mm256_mullo_epi32(a, offsets));
+    }
+    step[i] = _mm256_set1_epi32(edges.b[i]);
+  }
+  uint32_t inside = uint32_t((uint64_t(1) << (rect.x1 - rect.x0)) - 1);
+  for (int y = rect.y0; y < rect.y1; ++y) {
+    uint32_t outside = 0;
+    for (int w = 0; w < kWindows; ++w) {
+      __m256i any = _mm256_or_si256(_mm256_or_si256(value[w][0], value[w][1]), value[w][2]);
+      outside |= uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(any))) << (8 * w);
+      for (int i = 0; i < 3; ++i) value[w][i] = _mm256_add_epi32(value[w][i], step[i]);
+    }
+    uint32_t covered = inside & ~outside;
+    if (covered == 0) continue;
+    shader.startRow(y);
+    shadeInterval(rect.x0 + __builtin_ctz(covered), rect.x0 + 32 - __builtin_clz(covered), tileLeft, blockLimit,
+                  shader);
+  }
+}
+
+// Wider parts: each row's covered interval stepped exactly (row_intervals.h).
 template <bool kRowPrefetch, class Shader>
 [[gnu::always_inline]] inline void walkIntervals(const TriangleSetup& triangle, const DrawContext& draw,
                                                  const TileEdges& edges, const PixelRect& rect, Shader& shader) {
@@ -236,12 +284,7 @@ template <bool kRowPrefetch, class Shader>
     rows.current(rect.x0, rect.x1, &x0, &x1);
     if (x0 >= x1) continue;
     shader.startRow(y);
-    for (int x = x0; x < x1; x += 8) {
-      int start = x + 8 > blockLimit ? std::max(blockLimit - 8, tileLeft) : x;
-      int bits = (0xff << (x - start)) & 0xff;
-      if (start + 8 > x1) bits &= 0xff >> (start + 8 - x1);
-      shader.shade(start, bits);
-    }
+    shadeInterval(x0, x1, tileLeft, blockLimit, shader);
   }
 }
 
@@ -249,11 +292,18 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
 void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
   RowShader<kDepth, kBlend, kLinear, kPowerOfTwo> shader(triangle, draw);
   if (shader.discardsAll()) return;
+  int width = rect.x1 - rect.x0;
   int tileRight = std::min((rect.x0 & ~(kTileSize - 1)) + kTileSize, draw.target.width);
-  if (rect.x1 - rect.x0 <= 8 && rect.x0 + 8 <= tileRight) {
+  if (width <= 8 && rect.x0 + 8 <= tileRight) {
     walkNarrow(edges, rect, shader);
   } else if (needsRowPrefetch(triangle, draw)) {
     walkIntervals<true>(triangle, draw, edges, rect, shader);
+  } else if (width <= 16) {
+    walkWindows<2>(draw, edges, rect, shader);
+  } else if (width <= 24) {
+    walkWindows<3>(draw, edges, rect, shader);
+  } else if (width <= 32) {
+    walkWindows<4>(draw, edges, rect, shader);
   } else {
     walkIntervals<false>(triangle, draw, edges, rect, shader);
   }

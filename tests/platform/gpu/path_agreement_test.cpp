@@ -1,7 +1,8 @@
 // Each specialisation of the SIMD span walker against the per-pixel
 // reference, bit for bit: filters, texture sizes and strides, coordinate
 // ranges that need clamping, every depth comparison with and without
-// clamping, every kind of blending, and draw regions that end mid-block.
+// clamping, every kind of blending, draw regions that end mid-block, and
+// small triangles of every width up to a few blocks across tile borders.
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -25,6 +26,7 @@ struct PathCase {
   bool depthClamp;
   int blend;                                       // 0 off, 1 source-alpha over, 2 other factors
   int width, height;                               // target
+  float triangleSize = 0;                          // 0: corners anywhere; else triangles about this wide
 };
 
 realityTexture pathTexture(TestMemory& memory, const PathCase& c, std::mt19937& random) {
@@ -79,7 +81,16 @@ TEST_P(PathAgreement, SimdMatchesReference) {
   std::uniform_real_distribution<float> x(-30.0f, c.width + 30.0f), y(-30.0f, c.height + 30.0f);
   std::uniform_real_distribution<float> uv(c.uvLow, c.uvHigh), z(-0.2f, 1.2f);
   std::vector<Vertex> vertices;
-  for (int i = 0; i < 40 * 3; ++i) vertices.push_back({x(random), y(random), z(random), 1, uv(random), uv(random)});
+  std::uniform_real_distribution<float> corner(-c.triangleSize / 2, c.triangleSize / 2);
+  int triangles = c.triangleSize > 0 ? 600 : 40;
+  for (int i = 0; i < triangles; ++i) {
+    float cx = x(random), cy = y(random);
+    for (int k = 0; k < 3; ++k) {
+      float px = c.triangleSize > 0 ? cx + corner(random) : x(random);
+      float py = c.triangleSize > 0 ? cy + corner(random) : y(random);
+      vertices.push_back({px, py, z(random), 1, uv(random), uv(random)});
+    }
+  }
   builder.draw(index, REALITY_TRIANGLES, vertices);
   builder.quad(index, 0.5f, 0.25f, c.width - 0.5f, c.height - 0.75f, c.uvLow, c.uvLow, c.uvHigh, c.uvHigh, 0.5f);
 
@@ -117,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"general_blend", 64, 64, 0, true, -1, 2, GPU_LEQUAL, true, 2, 150, 90},
         PathCase{"region_ends_mid_block", 64, 64, 0, true, -1, 2, GPU_LEQUAL, true, 1, 133, 77},
         PathCase{"region_narrower_than_a_block", 64, 64, 0, true, -1, 2, GPU_LEQUAL, true, 1, 5, 70},
-        PathCase{"tile_of_three_pixels", 16, 16, 0, false, -1, 2, GPU_ALWAYS, false, 2, 67, 66}),
+        PathCase{"tile_of_three_pixels", 16, 16, 0, false, -1, 2, GPU_ALWAYS, false, 2, 67, 66},
+        PathCase{"small_triangles", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90, 12},
+        PathCase{"triangles_up_to_four_blocks", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90, 40},
+        PathCase{"small_triangles_region_mid_block", 64, 64, 0, false, -1, 2, GPU_LESS, false, 2, 133, 77, 24}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
