@@ -23,7 +23,8 @@ struct TileGrid {
   }
 };
 
-class TileBins {
+// Aligned to cache lines: threads fill neighbouring chunks' bins at once.
+class alignas(64) TileBins {
  public:
   static constexpr uint32_t kClearItem = 0x80000000u;  // item bit: index is into clears()
 
