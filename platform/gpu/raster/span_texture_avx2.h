@@ -108,35 +108,56 @@ inline void fetchWindow(const SpanTexture& texture, int rowBytes, int base, __m2
   *t11 = fetch(texture, x1, row1, cover);
 }
 
-// `sameRows`: every pixel has the same t (the triangle's t does not change
-// along x). Lanes outside `cover` come out undefined.
+// What sampling takes from t: the byte offsets of the texel rows (row0 for
+// nearest; row0 and row1 for linear) and the vertical weight, per lane.
+struct TexelRows {
+  __m256i row0, row1, weight;
+};
+
 template <bool kLinear, bool kPowerOfTwo>
-[[gnu::always_inline]] inline Channels sampleTexture(const SpanTexture& texture, __m256 s, __m256 t, bool inRange,
-                                                     bool sameRows, __m256i cover) {
-  __m256i si = toFixed(s, inRange), ti = toFixed(t, inRange);
+[[gnu::always_inline]] inline TexelRows texelRows(const SpanTexture& texture, __m256 t, bool inRange) {
+  __m256i ti = toFixed(t, inRange);
+  if constexpr (!kLinear) {
+    // Nearest: texel row (ti + 128) >> 8.
+    __m256i y = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(ti, _mm256_set1_epi32(128)), 8),
+                                       texture.heightMask, texture.height);
+    __m256i row = rowOffset<kPowerOfTwo>(texture, y);
+    return {row, row, _mm256_setzero_si256()};
+  } else {
+    // Linear: rows ti >> 8 and the next, weight from the low byte.
+    __m256i y0 = _mm256_srai_epi32(ti, 8);
+    __m256i y1 = wrapIndex<kPowerOfTwo>(_mm256_add_epi32(y0, _mm256_set1_epi32(1)), texture.heightMask,
+                                        texture.height);
+    y0 = wrapIndex<kPowerOfTwo>(y0, texture.heightMask, texture.height);
+    return {rowOffset<kPowerOfTwo>(texture, y0), rowOffset<kPowerOfTwo>(texture, y1),
+            lerpWeight(_mm256_and_si256(ti, _mm256_set1_epi32(255)))};
+  }
+}
+
+// Samples at s on the texel rows `rows`. `sameRows`: every lane has the
+// same rows (t does not change along x). Lanes outside `cover` come out
+// undefined.
+template <bool kLinear, bool kPowerOfTwo>
+[[gnu::always_inline]] inline Channels sampleTexture(const SpanTexture& texture, __m256 s, const TexelRows& rows,
+                                                     bool inRange, bool sameRows, __m256i cover) {
+  __m256i si = toFixed(s, inRange);
   if constexpr (!kLinear) {
     // Nearest: texel (si + 128) >> 8.
-    __m256i half = _mm256_set1_epi32(128);
-    __m256i x = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(si, half), 8), texture.widthMask,
-                                       texture.width);
-    __m256i y = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(ti, half), 8), texture.heightMask,
-                                       texture.height);
-    return splitChannels(fetch(texture, x, rowOffset<kPowerOfTwo>(texture, y), cover));
+    __m256i x = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(si, _mm256_set1_epi32(128)), 8),
+                                       texture.widthMask, texture.width);
+    return splitChannels(fetch(texture, x, rows.row0, cover));
   } else {
     // Linear: the 2 x 2 texels from (si >> 8, ti >> 8), weights from the low bytes.
-    __m256i one = _mm256_set1_epi32(1), low = _mm256_set1_epi32(255);
-    __m256i x0 = _mm256_srai_epi32(si, 8), y0 = _mm256_srai_epi32(ti, 8);
-    __m256i x1 = wrapIndex<kPowerOfTwo>(_mm256_add_epi32(x0, one), texture.widthMask, texture.width);
-    __m256i y1 = wrapIndex<kPowerOfTwo>(_mm256_add_epi32(y0, one), texture.heightMask, texture.height);
+    __m256i x0 = _mm256_srai_epi32(si, 8);
+    __m256i x1 = wrapIndex<kPowerOfTwo>(_mm256_add_epi32(x0, _mm256_set1_epi32(1)), texture.widthMask,
+                                        texture.width);
     x0 = wrapIndex<kPowerOfTwo>(x0, texture.widthMask, texture.width);
-    y0 = wrapIndex<kPowerOfTwo>(y0, texture.heightMask, texture.height);
-    __m256i row0 = rowOffset<kPowerOfTwo>(texture, y0), row1 = rowOffset<kPowerOfTwo>(texture, y1);
     __m256i w00, w10, w01, w11;
-    fetchBilinear(texture, sameRows, x0, x1, row0, row1, cover, &w00, &w10, &w01, &w11);
+    fetchBilinear(texture, sameRows, x0, x1, rows.row0, rows.row1, cover, &w00, &w10, &w01, &w11);
     Channels t00 = splitChannels(w00), t10 = splitChannels(w10);
     Channels t01 = splitChannels(w01), t11 = splitChannels(w11);
-    __m256i fx = lerpWeight(_mm256_and_si256(si, low)), fy = lerpWeight(_mm256_and_si256(ti, low));
-    return lerpChannels(lerpChannels(t00, t10, fx), lerpChannels(t01, t11, fx), fy);
+    __m256i fx = lerpWeight(_mm256_and_si256(si, _mm256_set1_epi32(255)));
+    return lerpChannels(lerpChannels(t00, t10, fx), lerpChannels(t01, t11, fx), rows.weight);
   }
 }
 

@@ -44,6 +44,7 @@ struct Block {
   int dx;              // first pixel's x - bounds.x0
   float z, s, t;       // planes at the block's row, x = bounds.x0
   __m256i cover;
+  const avx2::TexelRows* rows;  // the row's texel rows when t is the same along it, else null
 };
 
 // How a triangle's blocks get their depth: interpolated, range-checked
@@ -76,11 +77,18 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
     }
     if (_mm256_testz_si256(cover, cover)) return;
   }
-  // Sample the texture at the interpolated coordinates.
+  // Sample the texture at the interpolated coordinates; a row whose t does
+  // not change along x has its texel rows worked out once.
   __m256 s = _mm256_add_ps(_mm256_set1_ps(block.s), _mm256_mul_ps(_mm256_set1_ps(triangle.s.dx), dx));
-  __m256 t = _mm256_add_ps(_mm256_set1_ps(block.t), _mm256_mul_ps(_mm256_set1_ps(triangle.t.dx), dx));
-  avx2::Channels source =
-      avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, t, triangle.texelsInRange, triangle.t.dx == 0.0f, cover);
+  avx2::TexelRows rows;
+  if (block.rows != nullptr) {
+    rows = *block.rows;
+  } else {
+    __m256 t = _mm256_add_ps(_mm256_set1_ps(block.t), _mm256_mul_ps(_mm256_set1_ps(triangle.t.dx), dx));
+    rows = avx2::texelRows<kLinear, kPowerOfTwo>(texture, t, triangle.texelsInRange);
+  }
+  avx2::Channels source = avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, rows, triangle.texelsInRange,
+                                                                    block.rows != nullptr, cover);
   // Blend and write the covered lanes.
   avx2::writeColors<kBlend>(block.color, source, cover, draw.blend);
 }
@@ -156,6 +164,7 @@ class RowShader {
     depth_.flat = triangle.z.dx == 0.0f && triangle.z.dy == 0.0f;
     depth_.values = avx2::quantiseDepths(_mm256_set1_ps(z));
     flatOutOfRange_ = depth_.flat && rangeCheck && !(z >= draw.depth.low && z <= draw.depth.high);
+    sameRows_ = triangle.t.dx == 0.0f;
   }
 
   // True if depth discards every pixel: a flat triangle outside the range.
@@ -169,6 +178,8 @@ class RowShader {
     z_ = triangle_.z.rowValue(dy);
     s_ = triangle_.s.rowValue(dy);
     t_ = triangle_.t.rowValue(dy);
+    // Every pixel of the row has t = t_ + 0 * dx = t_ exactly.
+    if (sameRows_) rows_ = avx2::texelRows<kLinear, kPowerOfTwo>(texture_, _mm256_set1_ps(t_), triangle_.texelsInRange);
   }
 
   // Shades the lanes `bits` of the block at x of the current row.
@@ -184,7 +195,8 @@ class RowShader {
   static constexpr bool kUsesDepth = kDepth == DepthKind::kTest || kDepth == DepthKind::kTestLessEqual;
 
   [[gnu::always_inline]] Block block(int x, int bits) const {
-    return {colorRow_ + x, kUsesDepth ? depthRow_ + x : nullptr, x - triangle_.bounds.x0, z_, s_, t_, laneMask(bits)};
+    return {colorRow_ + x, kUsesDepth ? depthRow_ + x : nullptr, x - triangle_.bounds.x0, z_, s_, t_,
+            laneMask(bits), sameRows_ ? &rows_ : nullptr};
   }
 
   const TriangleSetup& triangle_;
@@ -192,6 +204,8 @@ class RowShader {
   SpanTexture texture_;
   SpanDepth depth_;
   bool flatOutOfRange_;
+  bool sameRows_;
+  avx2::TexelRows rows_;
   uint32_t* colorRow_ = nullptr;
   uint16_t* depthRow_ = nullptr;
   float z_ = 0, s_ = 0, t_ = 0;
