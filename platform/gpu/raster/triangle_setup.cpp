@@ -16,8 +16,8 @@ struct SnappedPoint {
 };
 
 SnappedPoint snap(const WindowVertex& v) {
-  return {static_cast<int64_t>(wholeFloor(v.x * kSubpixelScale + 0.5)),
-          static_cast<int64_t>(wholeFloor(v.y * kSubpixelScale + 0.5))};
+  // Inside the guard band, so far inside int64.
+  return {floorToInt(v.x * kSubpixelScale + 0.5), floorToInt(v.y * kSubpixelScale + 0.5)};
 }
 
 // Division by kSubpixelScale rounded down and up: shifts, as the divisor
@@ -72,7 +72,8 @@ PixelRect pixelBounds(const SnappedPoint* p, const PixelRect& region) {
 // Texels the triangle's texture coordinates reach, the right and lower
 // neighbours of bilinear filtering included.
 PixelRect texelBounds(const double* s, const double* t) {
-  auto texel = [](double value) { return static_cast<int>(wholeFloor(value / kSubpixelScale)); };
+  // Texel coordinates are clamped to +-2^30 (1/256 texel) by assembly.
+  auto texel = [](double value) { return static_cast<int>(floorToInt(value / kSubpixelScale)); };
   return {texel(std::min({s[0], s[1], s[2]})), texel(std::min({t[0], t[1], t[2]})),
           texel(std::max({s[0], s[1], s[2]})) + 2, texel(std::max({t[0], t[1], t[2]})) + 2};
 }

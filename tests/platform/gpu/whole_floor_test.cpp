@@ -1,10 +1,11 @@
-// wholeFloor against the library floor, over the values setup meets and the
-// edges of double precision.
+// wholeFloor and floorToInt against the library floor, over the values
+// setup meets and the edges of double precision (and of floorToInt's range).
 #include "gpu/raster/whole_floor.h"
 
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,16 @@ TEST(WholeFloor, MatchesFloorAtEdges) {
                        -std::numeric_limits<double>::infinity()}) {
     expectSameFloor(value);
   }
+}
+
+TEST(WholeFloor, FloorToIntMatchesFloorWithinItsRange) {
+  const double kTwo52 = 4503599627370496.0, kTwo61 = 2305843009213693952.0;
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> exponent(-40.0, 61.9);
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, -1.0, 0.999999, -0.999999, 1e-300, -1e-300,
+                                kTwo52 - 0.5, -kTwo52 + 0.5, kTwo52 + 2.0, -kTwo52 - 2.0, kTwo61, -kTwo61};
+  for (int i = 0; i < 100000; ++i) values.push_back((i % 2 ? 1.0 : -1.0) * std::pow(2.0, exponent(random)));
+  for (double value : values) EXPECT_EQ(double(floorToInt(value)), std::floor(value)) << value;
 }
 
 TEST(WholeFloor, MatchesFloorOnRandomValues) {
