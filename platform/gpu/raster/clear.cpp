@@ -1,9 +1,9 @@
 #include "gpu/raster/clear.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/gpu.h"
-#include "gpu/raster/raster_limits.h"
 
 namespace gpu {
 
@@ -19,15 +19,11 @@ uint32_t channelBits(uint32_t mask) {
   return bits;
 }
 
-// Copies `count` values of a pattern row, kTileSize at a time.
+// Sets `count` values of a row (rows are aligned for their type, as the
+// pixel engine writes them everywhere).
 template <typename T>
 void fillRow(uint8_t* row, int count, T value) {
-  T pattern[kTileSize];
-  for (T& p : pattern) p = value;
-  for (int done = 0; done < count; done += kTileSize) {
-    int n = count - done < kTileSize ? count - done : kTileSize;
-    std::memcpy(row + done * sizeof(T), pattern, n * sizeof(T));
-  }
+  std::fill_n(reinterpret_cast<T*>(row), count, value);
 }
 
 void clearColorRow(uint8_t* row, int count, uint32_t bits, uint32_t color) {
