@@ -65,7 +65,7 @@ int assemblePrimitive(const CommandList& list, const Command& command, uint32_t 
   const Vertex* in = list.vertices.data() + command.firstVertex + size_t(index) * per;
   if (!std::isfinite(in[0].u) || !std::isfinite(in[0].v)) return 0;
   double uShift = wholeFloor(double(in[0].u)), vShift = wholeFloor(double(in[0].v));
-  WindowVertex v[4] = {};
+  WindowVertex v[4];  // not zeroed (this runs per primitive): toWindow writes each one used
   for (int i = 0; i < per; ++i) {
     if (!toWindow(in[i], draw, uShift, vShift, &v[i])) return 0;
   }
