@@ -49,10 +49,6 @@ int clipSide(const WindowVertex* in, int count, WindowVertex* out, const ClipSid
 
 }  // namespace
 
-bool insideGuardBand(const WindowVertex& v) {
-  return v.x >= -kGuardBand && v.x <= kGuardBand && v.y >= -kGuardBand && v.y <= kGuardBand;
-}
-
 int clipToGuardBand(WindowVertex* polygon, int count) {
   static constexpr ClipSide kSides[4] = {{false, 1.0}, {false, -1.0}, {true, 1.0}, {true, -1.0}};
   WindowVertex scratch[kMaxClippedVertices + 1];

@@ -4,6 +4,7 @@
 // edge get the very same new vertex and still meet without a seam.
 #pragma once
 
+#include "gpu/raster/raster_limits.h"
 #include "gpu/raster/window_vertex.h"
 
 namespace gpu {
@@ -11,7 +12,10 @@ namespace gpu {
 // Room a clipped triangle may need: 3 vertices plus one per side.
 constexpr int kMaxClippedVertices = 7;
 
-bool insideGuardBand(const WindowVertex& v);
+// Inline: assembly asks it of every vertex.
+inline bool insideGuardBand(const WindowVertex& v) {
+  return v.x >= -kGuardBand && v.x <= kGuardBand && v.y >= -kGuardBand && v.y <= kGuardBand;
+}
 
 // Clips `count` vertices in place (room for kMaxClippedVertices); returns the
 // new count, below 3 when nothing is left.
