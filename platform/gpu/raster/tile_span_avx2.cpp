@@ -36,13 +36,15 @@ using avx2::SpanTexture;
 
 // ---- Span walk --------------------------------------------------------------
 
-// Eight pixels of one row ready to shade: where they are, the planes at
-// their row, and which lanes are covered.
+// Eight pixels ready to shade: where they are (eight of one row, or four
+// of each of two rows), each lane's x and its row's plane values, and which
+// lanes are covered.
 struct Block {
   uint32_t* color;
   uint16_t* depth;     // null when depth is not used
   int dx;              // first pixel's x - bounds.x0
-  float z, s, t;       // planes at the block's row, x = bounds.x0
+  __m256 laneDx;       // each lane's x - bounds.x0
+  __m256 z, s, t;      // each lane's planes at its row, x = bounds.x0
   __m256i cover;
   const avx2::TexelRows* rows;  // the row's texel rows when t is the same along it, else null
 };
@@ -62,8 +64,7 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
 [[gnu::always_inline]] inline void shadeBlock(const TriangleSetup& triangle, const DrawContext& draw,
                                               const SpanTexture& texture, const SpanDepth& depth,
                                               const Block& block) {
-  __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  __m256 dx = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(block.dx), lane));
+  __m256 dx = block.laneDx;
   __m256i cover = block.cover;
   // Depth: interpolate, range check, test, write.
   if constexpr (kDepth != DepthKind::kNone) {
@@ -72,19 +73,19 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
         cover = avx2::depthTest<kDepth>(draw.depth, depth.values, block.depth, cover);
       }
     } else {
-      __m256 z = _mm256_add_ps(_mm256_set1_ps(block.z), _mm256_mul_ps(_mm256_set1_ps(triangle.z.dx), dx));
+      __m256 z = _mm256_add_ps(block.z, _mm256_mul_ps(_mm256_set1_ps(triangle.z.dx), dx));
       cover = avx2::depthStage<kDepth>(draw.depth, depth.rangeCheck, z, block.depth, cover);
     }
     if (_mm256_testz_si256(cover, cover)) return;
   }
   // Sample the texture at the interpolated coordinates; a row whose t does
   // not change along x has its texel rows worked out once.
-  __m256 s = _mm256_add_ps(_mm256_set1_ps(block.s), _mm256_mul_ps(_mm256_set1_ps(triangle.s.dx), dx));
+  __m256 s = _mm256_add_ps(block.s, _mm256_mul_ps(_mm256_set1_ps(triangle.s.dx), dx));
   avx2::TexelRows rows;
   if (block.rows != nullptr) {
     rows = *block.rows;
   } else {
-    __m256 t = _mm256_add_ps(_mm256_set1_ps(block.t), _mm256_mul_ps(_mm256_set1_ps(triangle.t.dx), dx));
+    __m256 t = _mm256_add_ps(block.t, _mm256_mul_ps(_mm256_set1_ps(triangle.t.dx), dx));
     rows = avx2::texelRows<kLinear, kPowerOfTwo>(texture, t, triangle.texelsInRange);
   }
   avx2::Channels source = avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, rows, triangle.texelsInRange,
@@ -152,7 +153,8 @@ class RowPrefetch {
 };
 
 // One triangle's shading in one part of a tile, row by row: each row's
-// covered pixels come as blocks of eight with a lane mask.
+// covered pixels come as blocks of eight with a lane mask (in parts up to
+// four pixels wide, as blocks of two rows' four pixels).
 template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
 class RowShader {
  public:
@@ -191,12 +193,60 @@ class RowShader {
     }
   }
 
+  // Shades pixels x to x + 3 of rows y (lanes 0-3) and y + 1 (lanes 4-7) as
+  // one block, on copies of them. Row y + 1 is only read and written when
+  // `pairRow` says it is in the part.
+  [[gnu::always_inline]] void shadePair(int x, int y, int bits, bool pairRow) {
+    int dy = y - triangle_.bounds.y0;
+    alignas(32) uint32_t colors[8] = {};
+    alignas(16) uint16_t depths[8] = {};
+    uint32_t* colorRows[2] = {draw_.target.colorRow(y) + x, pairRow ? draw_.target.colorRow(y + 1) + x : nullptr};
+    uint16_t* depthRows[2] = {};
+    if (kUsesDepth) {
+      depthRows[0] = draw_.target.depthRow(y) + x;
+      depthRows[1] = pairRow ? draw_.target.depthRow(y + 1) + x : nullptr;
+    }
+    for (int row = 0; row < (pairRow ? 2 : 1); ++row) {
+      std::memcpy(colors + 4 * row, colorRows[row], 4 * sizeof(uint32_t));
+      if (kUsesDepth) std::memcpy(depths + 4 * row, depthRows[row], 4 * sizeof(uint16_t));
+    }
+    __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
+    Block pair{colors,
+               kUsesDepth ? depths : nullptr,
+               x - triangle_.bounds.x0,
+               _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x - triangle_.bounds.x0), lanes)),
+               pairValues(triangle_.z, dy),
+               pairValues(triangle_.s, dy),
+               pairValues(triangle_.t, dy),
+               laneMask(bits),
+               nullptr};
+    shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle_, draw_, texture_, depth_, pair);
+    for (int row = 0; row < (pairRow ? 2 : 1); ++row) {
+      std::memcpy(colorRows[row], colors + 4 * row, 4 * sizeof(uint32_t));
+      if (kUsesDepth) std::memcpy(depthRows[row], depths + 4 * row, 4 * sizeof(uint16_t));
+    }
+  }
+
  private:
   static constexpr bool kUsesDepth = kDepth == DepthKind::kTest || kDepth == DepthKind::kTestLessEqual;
 
   [[gnu::always_inline]] Block block(int x, int bits) const {
-    return {colorRow_ + x, kUsesDepth ? depthRow_ + x : nullptr, x - triangle_.bounds.x0, z_, s_, t_,
-            laneMask(bits), sameRows_ ? &rows_ : nullptr};
+    int dx = x - triangle_.bounds.x0;
+    __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return {colorRow_ + x,
+            kUsesDepth ? depthRow_ + x : nullptr,
+            dx,
+            _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(dx), lanes)),
+            _mm256_set1_ps(z_),
+            _mm256_set1_ps(s_),
+            _mm256_set1_ps(t_),
+            laneMask(bits),
+            sameRows_ ? &rows_ : nullptr};
+  }
+
+  // A plane's values at rows dy (lanes 0-3) and dy + 1 (lanes 4-7).
+  [[gnu::always_inline]] static __m256 pairValues(const AttributePlane& plane, int dy) {
+    return _mm256_set_m128(_mm_set1_ps(plane.rowValue(dy + 1)), _mm_set1_ps(plane.rowValue(dy)));
   }
 
   const TriangleSetup& triangle_;
@@ -210,6 +260,29 @@ class RowShader {
   uint16_t* depthRow_ = nullptr;
   float z_ = 0, s_ = 0, t_ = 0;
 };
+
+// Parts at most four pixels wide: two rows at a time in one block, four
+// pixels of each at the part's left, the edges tested on those pixels.
+template <class Shader>
+[[gnu::always_inline]] inline void walkPairs(const TileEdges& edges, const PixelRect& rect, Shader& shader) {
+  __m256i laneX = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3), laneY = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+  __m256i value[3], step[3];
+  for (int i = 0; i < 3; ++i) {
+    int32_t first = edges.c[i] + edges.a[i] * (rect.x0 - edges.originX) + edges.b[i] * (rect.y0 - edges.originY);
+    value[i] = _mm256_add_epi32(_mm256_set1_epi32(first),
+                                _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(edges.a[i]), laneX),
+                                                 _mm256_mullo_epi32(_mm256_set1_epi32(edges.b[i]), laneY)));
+    step[i] = _mm256_set1_epi32(2 * edges.b[i]);
+  }
+  int row = 0x0f >> (4 - (rect.x1 - rect.x0));
+  for (int y = rect.y0; y < rect.y1; y += 2) {
+    bool pairRow = y + 1 < rect.y1;
+    __m256i outside = _mm256_or_si256(_mm256_or_si256(value[0], value[1]), value[2]);
+    int bits = (pairRow ? row | row << 4 : row) & ~_mm256_movemask_ps(_mm256_castsi256_ps(outside));
+    for (int i = 0; i < 3; ++i) value[i] = _mm256_add_epi32(value[i], step[i]);
+    if (bits != 0) shader.shadePair(rect.x0, y, bits, pairRow);
+  }
+}
 
 // Parts no wider than a block: one block per row at the part's left, the
 // edges tested on its eight pixels (no set-up needed).
@@ -308,7 +381,9 @@ void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const Til
   if (shader.discardsAll()) return;
   int width = rect.x1 - rect.x0;
   int tileRight = std::min((rect.x0 & ~(kTileSize - 1)) + kTileSize, draw.target.width);
-  if (width <= 8 && rect.x0 + 8 <= tileRight) {
+  if (width <= 4 && rect.x0 + 4 <= tileRight) {
+    walkPairs(edges, rect, shader);
+  } else if (width <= 8 && rect.x0 + 8 <= tileRight) {
     walkNarrow(edges, rect, shader);
   } else if (needsRowPrefetch(triangle, draw)) {
     walkIntervals<true>(triangle, draw, edges, rect, shader);

@@ -2,7 +2,8 @@
 // reference, bit for bit: filters, texture sizes and strides, coordinate
 // ranges that need clamping, every depth comparison with and without
 // clamping, every kind of blending, draw regions that end mid-block, and
-// small triangles of every width up to a few blocks across tile borders.
+// tiny and small triangles of every width up to a few blocks across tile
+// borders.
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -131,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"tile_of_three_pixels", 16, 16, 0, false, -1, 2, GPU_ALWAYS, false, 2, 67, 66},
         PathCase{"small_triangles", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90, 12},
         PathCase{"triangles_up_to_four_blocks", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90, 40},
-        PathCase{"small_triangles_region_mid_block", 64, 64, 0, false, -1, 2, GPU_LESS, false, 2, 133, 77, 24}),
+        PathCase{"small_triangles_region_mid_block", 64, 64, 0, false, -1, 2, GPU_LESS, false, 2, 133, 77, 24},
+        PathCase{"tiny_triangles", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90, 3},
+        PathCase{"tiny_triangles_depth_not_clamped", 32, 32, 0, true, 0, 1, GPU_GEQUAL, false, 2, 150, 90, 5},
+        PathCase{"tiny_triangles_three_pixel_tile", 16, 16, 0, false, -1, 2, GPU_ALWAYS, false, 0, 67, 66, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
