@@ -194,21 +194,24 @@ class RowShader {
   }
 
   // Shades pixels x to x + 3 of rows y (lanes 0-3) and y + 1 (lanes 4-7) as
-  // one block, on copies of them. Row y + 1 is only read and written when
-  // `pairRow` says it is in the part.
+  // one block, on copies of them (each copied with one store and read back
+  // with one load of the same size, so the loads take the stored data
+  // straight away). Row y + 1 is only read and written when `pairRow` says
+  // it is in the part.
   [[gnu::always_inline]] void shadePair(int x, int y, int bits, bool pairRow) {
     int dy = y - triangle_.bounds.y0;
-    alignas(32) uint32_t colors[8] = {};
-    alignas(16) uint16_t depths[8] = {};
-    uint32_t* colorRows[2] = {draw_.target.colorRow(y) + x, pairRow ? draw_.target.colorRow(y + 1) + x : nullptr};
-    uint16_t* depthRows[2] = {};
+    alignas(32) uint32_t colors[8];
+    alignas(16) uint16_t depths[8];
+    auto* color0 = reinterpret_cast<__m128i*>(draw_.target.colorRow(y) + x);
+    auto* color1 = pairRow ? reinterpret_cast<__m128i*>(draw_.target.colorRow(y + 1) + x) : nullptr;
+    __m128i colorBelow = pairRow ? _mm_loadu_si128(color1) : _mm_setzero_si128();
+    _mm256_store_si256(reinterpret_cast<__m256i*>(colors), _mm256_set_m128i(colorBelow, _mm_loadu_si128(color0)));
+    uint16_t* depth0 = kUsesDepth ? draw_.target.depthRow(y) + x : nullptr;
+    uint16_t* depth1 = kUsesDepth && pairRow ? draw_.target.depthRow(y + 1) + x : nullptr;
     if (kUsesDepth) {
-      depthRows[0] = draw_.target.depthRow(y) + x;
-      depthRows[1] = pairRow ? draw_.target.depthRow(y + 1) + x : nullptr;
-    }
-    for (int row = 0; row < (pairRow ? 2 : 1); ++row) {
-      std::memcpy(colors + 4 * row, colorRows[row], 4 * sizeof(uint32_t));
-      if (kUsesDepth) std::memcpy(depths + 4 * row, depthRows[row], 4 * sizeof(uint16_t));
+      __m128i below = pairRow ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth1)) : _mm_setzero_si128();
+      __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth0));
+      _mm_store_si128(reinterpret_cast<__m128i*>(depths), _mm_unpacklo_epi64(above, below));
     }
     __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
     Block pair{colors,
@@ -221,9 +224,13 @@ class RowShader {
                laneMask(bits),
                nullptr};
     shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle_, draw_, texture_, depth_, pair);
-    for (int row = 0; row < (pairRow ? 2 : 1); ++row) {
-      std::memcpy(colorRows[row], colors + 4 * row, 4 * sizeof(uint32_t));
-      if (kUsesDepth) std::memcpy(depthRows[row], depths + 4 * row, 4 * sizeof(uint16_t));
+    __m256i colorsOut = _mm256_load_si256(reinterpret_cast<const __m256i*>(colors));
+    _mm_storeu_si128(color0, _mm256_castsi256_si128(colorsOut));
+    if (pairRow) _mm_storeu_si128(color1, _mm256_extracti128_si256(colorsOut, 1));
+    if (kUsesDepth) {
+      __m128i depthsOut = _mm_load_si128(reinterpret_cast<const __m128i*>(depths));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(depth0), depthsOut);
+      if (pairRow) _mm_storel_epi64(reinterpret_cast<__m128i*>(depth1), _mm_unpackhi_epi64(depthsOut, depthsOut));
     }
   }
 
