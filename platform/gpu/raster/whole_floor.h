@@ -1,10 +1,10 @@
 // floor() of a double without a library call: setup and primitive assembly
-// run it for every vertex. wholeFloor takes any double; floorToInt, for
-// values known to be far inside int64 (snapped positions, clamped texel
-// coordinates), skips the range check. The same value as std::floor for every input
-// (only a negative zero comes back positive): magnitudes of 2^52 and more
-// (and infinities, NaN) are returned as they are, being whole already;
-// below that the truncation to int64 is exact.
+// run it for every vertex. wholeFloor takes any double and gives the same
+// value as std::floor (only a negative zero comes back positive): magnitudes
+// of 2^52 and more (and infinities, NaN) are returned as they are, being
+// whole already; below that the truncation to int64 is exact. floorToInt,
+// for values known to be far inside int64 (snapped positions, clamped texel
+// coordinates), skips the range check.
 #pragma once
 
 #include <cstdint>
