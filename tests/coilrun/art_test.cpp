@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/textures.h"
 #include "game_run.h"
-#include "projectspecific/textures.h"
 
 namespace coilruntest {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/text.h"
+#include "game/textures.h"
 #include "game_run.h"
 #include "generic/dashboard/dashps3.h"
 #include "generic/genericsettings.h"
 #include "projectsetup.h"
-#include "projectspecific/text.h"
-#include "projectspecific/textures.h"
 #include "trace_quads.h"
 
 namespace coilruntest {

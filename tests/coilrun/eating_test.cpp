@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
+#include "game/play.h"
 #include "game_fixture.h"
 #include "generic/genericmath.h"
-#include "projectspecific/play.h"
 
 namespace coilruntest {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "food_layouts.h"
+#include "game/food.h"
 #include "game_fixture.h"
 #include "generic/genericmath.h"
-#include "projectspecific/food.h"
 
 namespace coilruntest {
 namespace {

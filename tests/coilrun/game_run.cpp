@@ -4,11 +4,11 @@
 
 #include "console/entry.h"
 #include "console/host.h"
+#include "game/text.h"
 #include "generic/dashboard/dashps3.h"
 #include "generic/generic.h"
 #include "generic/input.h"
 #include "pad/pad_ports.h"
-#include "projectspecific/text.h"
 #include "sysutil/event_hooks.h"
 
 namespace coilruntest {

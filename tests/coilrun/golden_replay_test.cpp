@@ -19,13 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/play.h"
 #include "generic/genericmath.h"
 #include "generic/input.h"
 #include "host/png_file.h"
 #include "host/recording_reader.h"
 #include "host/replayer.h"
 #include "projectsetup.h"
-#include "projectspecific/play.h"
 
 namespace coilruntest {
 namespace {

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "game/play.h"
 #include "game_fixture.h"
-#include "projectspecific/play.h"
 
 namespace coilruntest {
 namespace {

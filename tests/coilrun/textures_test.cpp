@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "projectspecific/text.h"
-#include "projectspecific/textures.h"
+#include "game/text.h"
+#include "game/textures.h"
 
 namespace {
 

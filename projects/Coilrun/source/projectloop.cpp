@@ -1,9 +1,9 @@
 #include "projectloop.h"
 
+#include "game/drawworld.h"
+#include "game/play.h"
+#include "game/textures.h"
 #include "generic/texture.h"
-#include "projectspecific/drawworld.h"
-#include "projectspecific/play.h"
-#include "projectspecific/textures.h"
 
 void projectloop() {
   usetexture(worldtexture_image);

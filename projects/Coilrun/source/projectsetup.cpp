@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "game/text.h"
+#include "game/textures.h"
 #include "generic/dashboard/dashps3.h"
-#include "projectspecific/text.h"
-#include "projectspecific/textures.h"
 
 float angle = 0.0f;
 int32_t length = 1;
