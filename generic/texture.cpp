@@ -21,31 +21,35 @@ void ReadDataFromMemory(png_struct_def* png_ptr, uint8_t* outBytes, size_t byteC
   seek += byteCountToRead;
 }
 
-void parseRGBA(uint32_t* dest, uint32_t width, uint32_t height, png_struct_def* png_ptr, png_info_def* info_ptr) {
+namespace {
+
+// Reads the image row by row into A8R8G8B8 words, `toWord` making one word
+// from each pixel's `bytesPerPixel` bytes.
+template <class ToWord>
+void parseRows(uint32_t* dest, uint32_t width, uint32_t height, png_struct_def* png_ptr, png_info_def* info_ptr,
+               size_t bytesPerPixel, ToWord toWord) {
   uint8_t* row = static_cast<uint8_t*>(malloc(png_get_rowbytes(png_ptr, info_ptr)));
   GENERIC_ASSERT(row != NULL);
   for (uint32_t y = 0; y < height; ++y) {
     png_read_row(png_ptr, row, NULL);
-    for (uint32_t x = 0; x < width; ++x) {
-      const uint8_t* p = row + x * 4;
-      *dest++ = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
+    for (uint32_t x = 0; x < width; ++x) *dest++ = toWord(row + x * bytesPerPixel);
   }
   free(row);
 }
 
+}  // namespace
+
+void parseRGBA(uint32_t* dest, uint32_t width, uint32_t height, png_struct_def* png_ptr, png_info_def* info_ptr) {
+  parseRows(dest, width, height, png_ptr, info_ptr, 4, [](const uint8_t* p) {
+    return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+  });
+}
+
 void parseRGB(uint32_t* dest, uint32_t width, uint32_t height, png_struct_def* png_ptr, png_info_def* info_ptr) {
-  uint8_t* row = static_cast<uint8_t*>(malloc(png_get_rowbytes(png_ptr, info_ptr)));
-  GENERIC_ASSERT(row != NULL);
-  for (uint32_t y = 0; y < height; ++y) {
-    png_read_row(png_ptr, row, NULL);
-    for (uint32_t x = 0; x < width; ++x) {
-      const uint8_t* p = row + x * 3;
-      // An image without alpha is opaque.
-      *dest++ = 0xffu << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-  }
-  free(row);
+  // An image without alpha is opaque.
+  parseRows(dest, width, height, png_ptr, info_ptr, 3, [](const uint8_t* p) {
+    return 0xffu << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+  });
 }
 
 namespace {

@@ -95,12 +95,14 @@ inline void fetchWindow(const SpanTexture& texture, int rowBytes, int base, __m2
 [[gnu::always_inline]] inline void fetchBilinear(const SpanTexture& texture, bool sameRows, __m256i x0, __m256i x1,
                                                  __m256i row0, __m256i row1, __m256i cover, __m256i* t00,
                                                  __m256i* t10, __m256i* t01, __m256i* t11) {
-  int base = _mm256_cvtsi256_si32(x0);
-  __m256i offsets = _mm256_sub_epi32(x0, _mm256_set1_epi32(base));
-  if (sameRows && _mm256_testz_si256(offsets, _mm256_set1_epi32(~7)) && base + 8 < texture.width) {
-    fetchWindow(texture, _mm256_cvtsi256_si32(row0), base, offsets, t00, t10);
-    fetchWindow(texture, _mm256_cvtsi256_si32(row1), base, offsets, t01, t11);
-    return;
+  if (sameRows) {
+    int base = _mm256_cvtsi256_si32(x0);
+    __m256i offsets = _mm256_sub_epi32(x0, _mm256_set1_epi32(base));
+    if (_mm256_testz_si256(offsets, _mm256_set1_epi32(~7)) && base + 8 < texture.width) {
+      fetchWindow(texture, _mm256_cvtsi256_si32(row0), base, offsets, t00, t10);
+      fetchWindow(texture, _mm256_cvtsi256_si32(row1), base, offsets, t01, t11);
+      return;
+    }
   }
   *t00 = fetch(texture, x0, row0, cover);
   *t10 = fetch(texture, x1, row0, cover);

@@ -15,11 +15,6 @@
 namespace gpu {
 namespace {
 
-constexpr uint16_t kFactors[] = {GPU_ZERO, GPU_ONE, GPU_SRC_COLOR, GPU_ONE_MINUS_SRC_COLOR, GPU_SRC_ALPHA,
-                                 GPU_ONE_MINUS_SRC_ALPHA, GPU_DST_ALPHA, GPU_ONE_MINUS_DST_ALPHA, GPU_DST_COLOR,
-                                 GPU_ONE_MINUS_DST_COLOR};
-constexpr uint16_t kEquations[] = {GPU_FUNC_ADD, GPU_FUNC_SUBTRACT, GPU_FUNC_REVERSE_SUBTRACT, GPU_MIN, GPU_MAX};
-
 int channel(uint32_t word, int c) { return (word >> (8 * c)) & 0xff; }
 
 // The factor as a fraction of 255, per GL's definitions.

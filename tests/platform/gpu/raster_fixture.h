@@ -15,6 +15,13 @@
 
 namespace gpu {
 
+// Every blend factor and every blend equation there is.
+inline constexpr uint16_t kFactors[] = {GPU_ZERO, GPU_ONE, GPU_SRC_COLOR, GPU_ONE_MINUS_SRC_COLOR, GPU_SRC_ALPHA,
+                                        GPU_ONE_MINUS_SRC_ALPHA, GPU_DST_ALPHA, GPU_ONE_MINUS_DST_ALPHA,
+                                        GPU_DST_COLOR, GPU_ONE_MINUS_DST_COLOR};
+inline constexpr uint16_t kEquations[] = {GPU_FUNC_ADD, GPU_FUNC_SUBTRACT, GPU_FUNC_REVERSE_SUBTRACT, GPU_MIN,
+                                          GPU_MAX};
+
 // Plain memory standing in for GPU memory. Every allocation has canary
 // bytes before and after it; canariesIntact() tells whether anything wrote
 // outside what was allocated.

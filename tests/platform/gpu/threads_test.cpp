@@ -13,11 +13,6 @@
 namespace gpu {
 namespace {
 
-constexpr uint16_t kFactors[] = {GPU_ZERO, GPU_ONE, GPU_SRC_COLOR, GPU_ONE_MINUS_SRC_COLOR, GPU_SRC_ALPHA,
-                                 GPU_ONE_MINUS_SRC_ALPHA, GPU_DST_ALPHA, GPU_ONE_MINUS_DST_ALPHA, GPU_DST_COLOR,
-                                 GPU_ONE_MINUS_DST_COLOR};
-constexpr uint16_t kEquations[] = {GPU_FUNC_ADD, GPU_FUNC_SUBTRACT, GPU_FUNC_REVERSE_SUBTRACT, GPU_MIN, GPU_MAX};
-
 // A busy scene: many states, textures of every kind, triangles and quads
 // of every size (some far off screen), clears in between.
 struct BusyScene {
