@@ -154,13 +154,7 @@ TEST(Blend, SimdMatchesPerPixelPath) {
     }
     realityTexture texture = makeTexture(memory, 16, 8, [&](int, int) { return uint32_t(random()); }, round % 2);
     DrawState state = baseState(target, texture);
-    state.blend.enable = true;
-    state.blend.sourceColor = kFactors[random() % 10];
-    state.blend.sourceAlpha = kFactors[random() % 10];
-    state.blend.destinationColor = kFactors[random() % 10];
-    state.blend.destinationAlpha = kFactors[random() % 10];
-    state.blend.equationColor = kEquations[random() % 5];
-    state.blend.equationAlpha = kEquations[random() % 5];
+    randomBlend(random, &state.blend);
     ListBuilder builder;
     builder.quad(builder.addState(state), 0.3f, 0.2f, 36.6f, 8.9f, 0.1f, 0.3f, 2.7f, 1.9f);
     std::vector<uint8_t> before(memory.at(0), memory.at(0) + memory.size());

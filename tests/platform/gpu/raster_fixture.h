@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "console/gpu.h"
@@ -21,6 +22,18 @@ inline constexpr uint16_t kFactors[] = {GPU_ZERO, GPU_ONE, GPU_SRC_COLOR, GPU_ON
                                         GPU_DST_COLOR, GPU_ONE_MINUS_DST_COLOR};
 inline constexpr uint16_t kEquations[] = {GPU_FUNC_ADD, GPU_FUNC_SUBTRACT, GPU_FUNC_REVERSE_SUBTRACT, GPU_MIN,
                                           GPU_MAX};
+
+// Blending on, with factors and equations drawn at random (in a fixed order,
+// so a seed gives the same settings every run).
+inline void randomBlend(std::mt19937& random, BlendState* blend) {
+  blend->enable = true;
+  blend->sourceColor = kFactors[random() % 10];
+  blend->sourceAlpha = kFactors[random() % 10];
+  blend->destinationColor = kFactors[random() % 10];
+  blend->destinationAlpha = kFactors[random() % 10];
+  blend->equationColor = kEquations[random() % 5];
+  blend->equationAlpha = kEquations[random() % 5];
+}
 
 // Plain memory standing in for GPU memory. Every allocation has canary
 // bytes before and after it; canariesIntact() tells whether anything wrote

@@ -42,13 +42,7 @@ struct BusyScene {
         state.blend.destinationAlpha = GPU_ZERO;
         break;
       default:
-        state.blend.enable = true;
-        state.blend.sourceColor = kFactors[random() % 10];
-        state.blend.sourceAlpha = kFactors[random() % 10];
-        state.blend.destinationColor = kFactors[random() % 10];
-        state.blend.destinationAlpha = kFactors[random() % 10];
-        state.blend.equationColor = kEquations[random() % 5];
-        state.blend.equationAlpha = kEquations[random() % 5];
+        randomBlend(random, &state.blend);
     }
     state.depth.testEnable = random() % 4 != 0;
     state.depth.function = GPU_NEVER + random() % 8;
