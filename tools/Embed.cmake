@@ -21,10 +21,5 @@ function(embed_png target name file)
     DEPENDS embed "${file}"
     COMMENT "Embedding ${name}texture_bin from ${file}"
     VERBATIM)
-  set(objects "${target}_${name}texture")
-  add_library(${objects} OBJECT "${source}" "${header}")
-  target_include_directories(${objects} PRIVATE "${dir}")
-  # The objects go into TARGET itself, never again into its users.
-  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${objects}>)
-  target_include_directories(${target} PUBLIC "${dir}")
+  add_generated_objects(${target} "${target}_${name}texture" "${dir}" "${source}" "${header}")
 endfunction()

@@ -24,9 +24,5 @@ function(embed_mesh target name file)
     DEPENDS objmesh "${file}"
     COMMENT "Converting mesh ${name} from ${file}"
     VERBATIM)
-  set(objects "${target}_${name}mesh")
-  add_library(${objects} OBJECT "${source}" "${header}")
-  target_include_directories(${objects} PRIVATE "${dir}")
-  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${objects}>)
-  target_include_directories(${target} PUBLIC "${dir}")
+  add_generated_objects(${target} "${target}_${name}mesh" "${dir}" "${source}" "${header}")
 endfunction()
