@@ -40,4 +40,17 @@ inline void layCoveringSnakeWithOneHole() {
   posz[hole] = posz[0];
 }
 
+// The covering snake with its hole narrowed by four more segments, each 25
+// units from (-19, -99) along an axis: acceptable places are left only at or
+// right next to that point, and none lies on the fallback scan's 4-unit grid
+// (-19 is 361 units from the area's left edge, -99 is 241 from its top).
+inline void layCoveringSnakeWithOffGridHole() {
+  layCoveringSnakeWithOneHole();
+  const float around[4][2] = {{6.0f, -99.0f}, {-44.0f, -99.0f}, {-19.0f, -74.0f}, {-19.0f, -124.0f}};
+  for (int32_t i = 0; i < 4; i++) {
+    posx[snakemaxlength - 1 - i] = around[i][0];
+    posz[snakemaxlength - 1 - i] = around[i][1];
+  }
+}
+
 }  // namespace coilruntest

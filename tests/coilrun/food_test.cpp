@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "food_layouts.h"
 #include "game/food.h"
@@ -156,6 +158,53 @@ TEST_F(GameTest, ABoundedSearchStillPlacesAcceptablyWhenAPlaceExists) {
     std::srand(seed);
     placefood();
     EXPECT_GE(clearance(foodx, foodz), 25.0f) << "seed " << seed;
+  }
+}
+
+// Every place the draws can produce, tested one by one against the rule.
+std::vector<std::pair<int, int>> acceptablePlacesByRule() {
+  std::vector<std::pair<int, int>> places;
+  for (int z = -340; z <= 139; z++) {
+    for (int x = -380; x <= 379; x++) {
+      if (foodplaceacceptable(static_cast<float>(x), static_cast<float>(z))) places.emplace_back(x, z);
+    }
+  }
+  return places;
+}
+
+TEST_F(GameTest, FewAcceptablePlacesOffTheScanGridAreStillFound) {
+  layCoveringSnakeWithOffGridHole();
+  const auto places = acceptablePlacesByRule();
+  ASSERT_FALSE(places.empty());
+  ASSERT_LE(places.size(), 8u) << "the layout leaves only a few places";
+  for (const auto& [x, z] : places) ASSERT_TRUE((x + 380) % 4 != 0 || (z + 340) % 4 != 0) << x << ", " << z;
+  EXPECT_TRUE(foodplaceexists());
+  for (unsigned seed : {5u, 6u}) {
+    float x, z;
+    referencePlace(seed, x, z);
+    std::srand(seed);
+    placefood();
+    EXPECT_EQ(foodx, x) << "seed " << seed;
+    EXPECT_EQ(foodz, z) << "seed " << seed;
+  }
+}
+
+TEST_F(GameTest, ExistenceMatchesTheRuleOnEveryLayout) {
+  struct Layout {
+    const char* name;
+    void (*lay)();
+    bool exists;
+  };
+  const Layout layouts[] = {
+      {"covering", layCoveringSnake, false},
+      {"one hole", layCoveringSnakeWithOneHole, true},
+      {"off-grid hole", layCoveringSnakeWithOffGridHole, true},
+      {"short", [] { length = 1; }, true},
+  };
+  for (const Layout& layout : layouts) {
+    layout.lay();
+    EXPECT_EQ(foodplaceexists(), layout.exists) << layout.name;
+    EXPECT_EQ(!acceptablePlacesByRule().empty(), layout.exists) << layout.name;
   }
 }
 
