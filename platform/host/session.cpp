@@ -242,7 +242,7 @@ void finishSession() {
   if (!run) return;
   finishRecording(*run);
   bool complete = replayRanToItsEnd(*run);
-  bool failedAlready = run->replayFailed || run->screenshotFailed;
+  bool failedAlready = !complete || run->replayFailed || run->screenshotFailed;
   if (!failedAlready && !screenshotsAllTaken(*run)) complete = false;
   removeFreshFolder(*run);
   closeWindow(*run);
