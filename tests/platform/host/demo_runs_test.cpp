@@ -235,10 +235,12 @@ TEST_F(DemoRuns, AReplayThatEndsAtAnotherFrameFails) {
   ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--record", "run.rec"}).status, 0);
   std::string text = hosttest::readText(path("run.rec"));
   std::ofstream(path("longer.rec")) << std::regex_replace(text, std::regex("\nend 90\n"), "\nend 95\n");
-  ProcessResult result = demo({"--headless", "--replay", "longer.rec"});
+  // A screenshot of a frame past the early end is not reported on top.
+  ProcessResult result = demo({"--headless", "--replay", "longer.rec", "--screenshot", "93:late.png"});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("the run ended after 90 frames, the recording after 95"), std::string::npos)
       << result.err;
+  EXPECT_EQ(result.err.find("--screenshot"), std::string::npos) << result.err;
 }
 
 TEST_F(DemoRuns, AReplayRunsInAFreshDataFolderThatIsRemovedAfterwards) {
