@@ -4,7 +4,7 @@
 // round, then the ratio of the median frame rates per workload.
 //
 // Run (one command, from the build directory):
-//   ./bin/gpu_bench                 # 5 rounds; --rounds=N to change
+//   ./bench/gpu_bench                 # 5 rounds; --rounds=N to change
 // Google Benchmark options (--benchmark_format=json, ...) pass through.
 // Results are only meaningful on a quiet machine.
 #include <benchmark/benchmark.h>

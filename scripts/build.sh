@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Release); executables land in build/bin/.
+# Configures and builds everything into build/ (Release): the games land in
+# build/bin/, tests in build/tests/, benchmarks in build/bench/, the rest in
+# build/tools/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

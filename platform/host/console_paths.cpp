@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,4 +27,14 @@ std::string hostPathFor(const char* consolePath) {
   if (rest.empty()) return dataFolder;
   if (!host::isSafeRelativePath(rest)) return {};
   return dataFolder + "/" + std::string(rest);
+}
+
+bool hostMakeFoldersFor(const char* consolePath, std::string* error) {
+  std::string path = hostPathFor(consolePath);
+  if (path.empty()) {
+    *error = std::string(consolePath ? consolePath : "(null)") + ": not a path under " + std::string(kDiskRoot);
+    return false;
+  }
+  std::string parent = std::filesystem::path(path).parent_path().string();
+  return host::ensureFolder(parent, error);
 }

@@ -76,6 +76,8 @@ bool ensureFolder(const std::string& path, std::string* error) {
 bool snapshotFolder(const std::string& root, std::vector<DataFile>* files, std::string* error) {
   files->clear();
   std::error_code code;
+  // A folder not made yet holds nothing: no game has saved there.
+  if (fs::symlink_status(root, code).type() == fs::file_type::not_found) return true;
   for (fs::recursive_directory_iterator it(root, code), end; !code && it != end; it.increment(code)) {
     if (it->symlink_status(code).type() != fs::file_type::regular) continue;
     DataFile file{fs::relative(it->path(), root, code).generic_string(), {}};

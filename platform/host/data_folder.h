@@ -25,7 +25,8 @@ struct DataFile {
   bool operator==(const DataFile&) const = default;
 };
 
-// Every regular file under the folder, by path. Links are not followed.
+// Every regular file under the folder, by path; none when the folder does
+// not exist yet. Links are not followed.
 bool snapshotFolder(const std::string& root, std::vector<DataFile>* files, std::string* error);
 
 // A path that stays inside whatever folder it is joined to: relative, no

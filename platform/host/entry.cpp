@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "console/entry.h"
+#include "console/program_identity.h"
 #include "host/help_text.h"
 #include "host/options.h"
 #include "host/session.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     std::fputs(host::helpText(host::programNameOf(argc > 0 ? argv[0] : nullptr)).c_str(), stdout);
     return 0;
   }
-  if (int status = host::startSession(std::get<host::Options>(parsed)); status != 0) return status;
+  if (int status = host::startSession(std::get<host::Options>(parsed), programIdentity); status != 0) return status;
   // Registered before the program registers its own exit handler, so that
   // one runs first and this one (completing the recording, closing the
   // window) last.

@@ -41,6 +41,7 @@ std::string helpText(const std::string& programName) {
   for (const auto& option : kOptions) addRow(out, option[0], option[1]);
   out << "\nThe data folder defaults to $XDG_DATA_HOME/" << programName
       << " (~/.local/share/" << programName << ").\n"
+      << "Screenshots go to $XDG_PICTURES_DIR/<game> (~/Pictures/<game>).\n"
       << "A bad option value exits with status 2.\n\n"
       << "Keys (by position; names as on a US layout). Pad 0:\n";
   for (const pad::KeyBinding& binding : pad::keyboardBindings()) {
@@ -50,7 +51,7 @@ std::string helpText(const std::string& programName) {
       << "Window:\n";
   addRow(out, SDL_GetScancodeName(kMenuKey), "open or close the system menu (also the guide button)");
   addRow(out, std::string(SDL_GetScancodeName(kFullscreenKey)) + ", Alt+Enter", "fullscreen on or off");
-  addRow(out, SDL_GetScancodeName(kScreenshotKey), "screenshot (numbered PNG in the current folder)");
+  addRow(out, SDL_GetScancodeName(kScreenshotKey), "screenshot (a numbered PNG in Pictures/<game>/)");
   addRow(out, "closing the window", "quit");
   return out.str();
 }

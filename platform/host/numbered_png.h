@@ -1,5 +1,6 @@
-// Screenshots taken by key: numbered PNG files that never replace an
-// earlier one, whatever is in the folder already.
+// Screenshots taken by key: numbered PNG files in a folder of their own,
+// each one past the highest number there, so that no number is ever used
+// twice, not even one whose file was deleted.
 #pragma once
 
 #include <optional>
@@ -11,19 +12,23 @@ namespace host {
 
 class NumberedPng {
  public:
-  // Files are named <folder>/<stem>-0001.png, -0002.png, ...
+  // Files are named <folder>/<stem>-0001.png, -0002.png, ...; the folder
+  // is made (with its parents) at the first write.
   NumberedPng(std::string folder, std::string stem);
 
-  // Writes the frame under the first free number from the last one used;
-  // the path written, or null and a one-line reason.
+  // Writes the frame as the next number; the path written, or null and a
+  // one-line reason.
   std::optional<std::string> write(const video::Frame& frame, std::string* error);
+
+  // The highest number that a file <stem>-N.png in the folder carries, 0
+  // when there is none.
+  unsigned highestNumberTaken() const;
 
  private:
   std::string pathFor(unsigned number) const;
 
   std::string folder_;
   std::string stem_;
-  unsigned next_ = 1;
 };
 
 }  // namespace host

@@ -56,19 +56,16 @@ bool writePng(const video::Frame& frame, const std::string& path, WriteMode mode
   return true;
 }
 
-std::optional<PngPicture> readPng(const std::string& path, std::string* error) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    *error = failure(path, image.message);
-    return std::nullopt;
-  }
+namespace {
+
+// Reads an image begun by one of libpng's begin_read calls; frees it.
+std::optional<PngPicture> finishRead(png_image& image, const std::string& name, std::string* error) {
   // BGRA bytes are A8R8G8B8 words on a little-endian host; spell the words
   // out so the result does not depend on byte order.
   image.format = PNG_FORMAT_BGRA;
   std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
-    *error = failure(path, image.message);
+    *error = failure(name, image.message);
     png_image_free(&image);
     return std::nullopt;
   }
@@ -81,6 +78,29 @@ std::optional<PngPicture> readPng(const std::string& path, std::string* error) {
     picture.pixels[i] = uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
   }
   return picture;
+}
+
+}  // namespace
+
+std::optional<PngPicture> readPng(const std::string& path, std::string* error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    *error = failure(path, image.message);
+    return std::nullopt;
+  }
+  return finishRead(image, path, error);
+}
+
+std::optional<PngPicture> decodePng(const uint8_t* data, size_t size, const std::string& name,
+                                    std::string* error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!data || !png_image_begin_read_from_memory(&image, data, size)) {
+    *error = failure(name, data ? image.message : "no data");
+    return std::nullopt;
+  }
+  return finishRead(image, name, error);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // Frames as PNG files: screenshots, replay mismatches, golden references.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,5 +30,10 @@ struct PngPicture {
 };
 
 std::optional<PngPicture> readPng(const std::string& path, std::string* error);
+
+// The same from a PNG file's bytes in memory; name says what they are in
+// the reason given on failure.
+std::optional<PngPicture> decodePng(const uint8_t* data, size_t size, const std::string& name,
+                                    std::string* error);
 
 }  // namespace host

@@ -106,6 +106,12 @@ void verifyFrame(const video::Frame& frame, uint64_t number, uint32_t checksum) 
              formatChecksum(checksum) + ", recorded " + formatChecksum(expected) + "); " + where);
 }
 
+std::string absolutePath(const std::string& path) {
+  std::error_code code;
+  std::filesystem::path absolute = std::filesystem::absolute(path, code);
+  return code ? path : absolute.lexically_normal().string();
+}
+
 void takeScreenshots(const video::Frame& frame, uint64_t number) {
   const std::vector<ScreenshotRequest>& requests = run->options.screenshots;
   for (size_t i = 0; i < requests.size(); ++i) {
@@ -113,6 +119,7 @@ void takeScreenshots(const video::Frame& frame, uint64_t number) {
     std::string error;
     if (!writePng(frame, requests[i].path, WriteMode::Replace, &error)) {
       std::fprintf(stderr, "%s: --screenshot: %s\n", program(), error.c_str());
+      run->screenshotFailed = true;
       std::exit(1);
     }
     run->screenshotsTaken[i] = true;
@@ -120,7 +127,11 @@ void takeScreenshots(const video::Frame& frame, uint64_t number) {
   if (run->window && run->window->takeScreenshotRequest()) {
     std::string error;
     std::optional<std::string> path = run->keyScreenshots->write(frame, &error);
-    std::fprintf(stderr, "%s: %s%s\n", program(), path ? "screenshot " : "", path ? path->c_str() : error.c_str());
+    if (path) {
+      std::fprintf(stderr, "%s: screenshot %s\n", program(), absolutePath(*path).c_str());
+    } else {
+      std::fprintf(stderr, "%s: screenshot not saved: %s\n", program(), error.c_str());
+    }
   }
 }
 

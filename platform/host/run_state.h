@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_identity.h"
 #include "host/numbered_png.h"
 #include "host/options.h"
 #include "host/recorder.h"
@@ -17,6 +18,8 @@ namespace host {
 
 struct RunState {
   Options options;
+  ProgramIdentity identity{};
+  std::string displayName;  // the game's name as players see it
   std::string replayPath;
   std::unique_ptr<WindowHost> window;  // null when headless
   std::unique_ptr<RecordingWriter> writer;
@@ -28,6 +31,7 @@ struct RunState {
   uint64_t framesVerified = 0;
   bool replayStoppedOnPurpose = false;  // --frames or a quit from outside
   bool replayFailed = false;
+  bool screenshotFailed = false;  // a --screenshot file could not be written
 };
 
 }  // namespace host

@@ -13,6 +13,8 @@
 #include "console/gpu_debug.h"
 #include "console/host.h"
 #include "host/data_folder.h"
+#include "host/pictures_folder.h"
+#include "host/png_file.h"
 #include "host/recording_reader.h"
 #include "host/run_hooks.h"
 #include "host/run_state.h"
@@ -63,13 +65,16 @@ std::optional<Failure> replayDataFolder(RunState& state, std::string* folder) {
 
 std::optional<Failure> prepareDataFolder(RunState& state) {
   std::string folder;
-  std::string error;
   if (state.replayer) {
     if (auto failure = replayDataFolder(state, &folder)) return failure;
   } else {
+    // Made when the game first saves, so that a game that saves nothing
+    // needs no writable home.
     folder = state.options.dataDir ? *state.options.dataDir : defaultDataFolder(state.options.programName);
-    if (!ensureFolder(folder, &error)) {
-      return Failure{state.options.dataDir ? 2 : 1, (state.options.dataDir ? "--data-dir: " : "") + error};
+    std::error_code code;
+    if (state.options.dataDir && std::filesystem::exists(folder, code) &&
+        !std::filesystem::is_directory(folder, code)) {
+      return Failure{2, "--data-dir: " + folder + " is not a folder"};
     }
   }
   // Absolute, so that it means the same folder whatever the working folder.
@@ -99,15 +104,30 @@ void fixModeAndSeed(RunState& state, int* width, int* height, std::optional<int6
   if (*seed) hostSetFixedTime(**seed);
 }
 
+// The icon compiled into the program; a broken one only goes without.
+void setIcon(const RunState& state, WindowHost& window) {
+  if (!state.identity.iconPng) return;
+  std::string error;
+  std::optional<PngPicture> icon =
+      decodePng(state.identity.iconPng, state.identity.iconPngSize, "the window icon", &error);
+  if (!icon) {
+    std::fprintf(stderr, "%s: %s\n", state.options.programName.c_str(), error.c_str());
+    return;
+  }
+  window.setIcon(*icon);
+}
+
 std::optional<Failure> openWindow(RunState& state, int width, int height) {
   if (state.options.headless) return std::nullopt;
-  video::WindowSettings settings{state.options.programName, width, height, state.options.fullscreen,
+  video::WindowSettings settings{state.displayName, width, height, state.options.fullscreen,
                                  state.options.integerScale};
   std::string error;
   state.window = WindowHost::open(settings, &error);
   if (!state.window) return Failure{1, error};
+  setIcon(state, *state.window);
   video::setPresenter(&state.window->presenter());
-  state.keyScreenshots = std::make_unique<NumberedPng>(".", state.options.programName);
+  state.keyScreenshots = std::make_unique<NumberedPng>(
+      screenshotFolder(state.displayName, state.options.programName), state.displayName);
   return std::nullopt;
 }
 
@@ -150,14 +170,21 @@ void closeWindow(RunState& state) {
   state.window.reset();
 }
 
-void reportScreenshotsNotTaken(const RunState& state) {
+// False, after one line naming them, when a --screenshot frame was never
+// presented. Not asked when the run already failed for another reason: its
+// own message says why it ended early.
+bool screenshotsAllTaken(const RunState& state) {
+  std::string missing;
   for (size_t i = 0; i < state.screenshotsTaken.size(); ++i) {
     if (state.screenshotsTaken[i]) continue;
-    std::fprintf(stderr, "%s: --screenshot: frame %llu was never presented (the run presented %llu)\n",
-                 state.options.programName.c_str(),
-                 static_cast<unsigned long long>(state.options.screenshots[i].frame),
-                 static_cast<unsigned long long>(video::presentedFrames()));
+    missing += (missing.empty() ? "" : ", ") + std::to_string(state.options.screenshots[i].frame);
   }
+  if (missing.empty()) return true;
+  bool several = missing.find(',') != std::string::npos;
+  std::fprintf(stderr, "%s: --screenshot: frame%s %s %s never presented (the run presented %llu)\n",
+               state.options.programName.c_str(), several ? "s" : "", missing.c_str(), several ? "were" : "was",
+               static_cast<unsigned long long>(video::presentedFrames()));
+  return false;
 }
 
 void finishRecording(RunState& state) {
@@ -195,9 +222,12 @@ bool replayRanToItsEnd(const RunState& state) {
 
 }  // namespace
 
-int startSession(const Options& options) {
+int startSession(const Options& options, const ProgramIdentity& identity) {
   run = std::make_unique<RunState>();
   run->options = options;
+  run->identity = identity;
+  bool named = identity.displayName && *identity.displayName;
+  run->displayName = named ? identity.displayName : options.programName;
   if (std::optional<Failure> failure = setUp(*run)) {
     std::fprintf(stderr, "%s: %s\n", options.programName.c_str(), failure->message.c_str());
     closeWindow(*run);
@@ -212,7 +242,8 @@ void finishSession() {
   if (!run) return;
   finishRecording(*run);
   bool complete = replayRanToItsEnd(*run);
-  reportScreenshotsNotTaken(*run);
+  bool failedAlready = !complete || run->replayFailed || run->screenshotFailed;
+  if (!failedAlready && !screenshotsAllTaken(*run)) complete = false;
   removeFreshFolder(*run);
   closeWindow(*run);
   if (!complete) {

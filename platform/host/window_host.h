@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/sdl_controllers.h"
+#include "host/png_file.h"
 #include "host/sdl_events.h"
 #include "pad/host_pads.h"
 #include "sysutil/system_menu.h"
@@ -26,6 +27,9 @@ class WindowHost {
 
   pad::PortRecords ports() const { return pads_.ports(); }
   video::Presenter& presenter() { return *presenter_; }
+
+  // Gives the window the program's icon.
+  void setIcon(const PngPicture& icon) { presenter_->setIcon(icon.pixels.data(), icon.width, icon.height); }
 
   // Whether the screenshot key was pressed since the last call.
   bool takeScreenshotRequest();

@@ -54,6 +54,15 @@ SdlPresenter::~SdlPresenter() {
   SDL_DestroyWindow(window_);
 }
 
+void SdlPresenter::setIcon(const uint32_t* pixels, int width, int height) {
+  // SDL copies the pixels; the surface only borrows them for the call.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 void SdlPresenter::present(const Frame& frame) {
   if (pump_) pump_();
   if (!ensureTexture(frame.width, frame.height)) return;

@@ -35,6 +35,8 @@ class SdlPresenter : public Presenter {
 
   void present(const Frame& frame) override;
   void toggleFullscreen();
+  // The window's icon: width x height A8R8G8B8 words, rows top to bottom.
+  void setIcon(const uint32_t* pixels, int width, int height);
 
  private:
   SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings);

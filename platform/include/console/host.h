@@ -27,7 +27,7 @@ void hostSetFixedTime(int64_t seconds);
 void hostClearFixedTime();
 
 // The host folder that stands for the console's /dev_hdd0 (set at start-up
-// from --data-dir or its default).
+// from --data-dir or its default; it need not exist yet).
 void hostSetDataFolder(const std::string& path);
 const std::string& hostDataFolder();
 
@@ -35,3 +35,10 @@ const std::string& hostDataFolder();
 // is "<data folder>/game/X/f". Empty for a path elsewhere, one that would
 // leave the folder ("..", "." or empty components), or while no folder is set.
 std::string hostPathFor(const char* consolePath);
+
+// Makes the folders that the host file of a console path lies in, the data
+// folder itself included: it is made when a game first saves, not at
+// start-up. Call before creating a file; reading needs no folder. False and
+// a one-line reason for a path hostPathFor refuses or a folder that cannot
+// be made.
+bool hostMakeFoldersFor(const char* consolePath, std::string* error);

@@ -110,6 +110,18 @@ TEST(DataFolder, SnapshotThenRestoreGivesTheSameFiles) {
   EXPECT_EQ(restored, files);
 }
 
+TEST(DataFolder, AFolderNotMadeYetHoldsNoFiles) {
+  TempFolder temp;
+  std::vector<host::DataFile> files{{"stale", {1}}};
+  std::string error;
+  EXPECT_TRUE(host::snapshotFolder(temp.path() + "/never/made", &files, &error)) << error;
+  EXPECT_TRUE(files.empty());
+  EXPECT_FALSE(fs::exists(temp.path() + "/never"));
+  // A file where the folder should be is still an error.
+  writeFile(temp.path() + "/file", "x");
+  EXPECT_FALSE(host::snapshotFolder(temp.path() + "/file", &files, &error));
+}
+
 TEST(DataFolder, RestoreNeverWritesOutsideTheFolder) {
   TempFolder outer;
   std::string inside = outer.path() + "/inside";

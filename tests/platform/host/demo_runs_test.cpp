@@ -188,10 +188,30 @@ TEST_F(DemoRuns, AScreenshotIsTheFrameAsPresented) {
   }
 }
 
-TEST_F(DemoRuns, AScreenshotOfAFrameNeverReachedIsReported) {
-  ProcessResult result = demo({"--headless", "--frames", "3", "--mode", "160x90", "--screenshot", "50:x.png"});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_NE(result.err.find("frame 50 was never presented"), std::string::npos) << result.err;
+TEST_F(DemoRuns, ScreenshotsThatCannotBeTakenFailTheRunWithOneLine) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> shots;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a frame never reached", {"50:x.png"}, "demo: --screenshot: frame 50 was never presented (the run presented 3)\n"},
+      {"several frames never reached",
+       {"2:two.png", "50:x.png", "70:y.png"},
+       "demo: --screenshot: frames 50, 70 were never presented (the run presented 3)\n"},
+      {"a file that cannot be written", {"2:no/such/folder/x.png", "50:x.png"},
+       "demo: --screenshot: no/such/folder/x.png: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--frames", "3", "--mode", "160x90"};
+    for (const std::string& shot : c.shots) args.insert(args.end(), {"--screenshot", shot});
+    ProcessResult result = demo(args);
+    EXPECT_EQ(result.status, 1) << c.name;
+    // The one line, and no other about screenshots.
+    EXPECT_NE(result.err.find(c.line), std::string::npos) << c.name << ": " << result.err;
+    size_t first = result.err.find("--screenshot");
+    EXPECT_EQ(result.err.find("--screenshot", first + 1), std::string::npos) << c.name << ": " << result.err;
+  }
 }
 
 TEST_F(DemoRuns, AMismatchNamesTheFirstDifferingFrameAndSavesIt) {
@@ -215,10 +235,12 @@ TEST_F(DemoRuns, AReplayThatEndsAtAnotherFrameFails) {
   ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--record", "run.rec"}).status, 0);
   std::string text = hosttest::readText(path("run.rec"));
   std::ofstream(path("longer.rec")) << std::regex_replace(text, std::regex("\nend 90\n"), "\nend 95\n");
-  ProcessResult result = demo({"--headless", "--replay", "longer.rec"});
+  // A screenshot of a frame past the early end is not reported on top.
+  ProcessResult result = demo({"--headless", "--replay", "longer.rec", "--screenshot", "93:late.png"});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("the run ended after 90 frames, the recording after 95"), std::string::npos)
       << result.err;
+  EXPECT_EQ(result.err.find("--screenshot"), std::string::npos) << result.err;
 }
 
 TEST_F(DemoRuns, AReplayRunsInAFreshDataFolderThatIsRemovedAfterwards) {
@@ -238,11 +260,29 @@ TEST_F(DemoRuns, AReplayRunsInAFreshDataFolderThatIsRemovedAfterwards) {
   EXPECT_NE(again.err.find("--data-dir"), std::string::npos) << again.err;
 }
 
-TEST_F(DemoRuns, TheDefaultDataFolderIsCreatedAndNamedAtStart) {
+TEST_F(DemoRuns, TheDataFolderIsNamedAtStartButNotMade) {
   ProcessResult result = demo({"--headless", "--frames", "1", "--mode", "160x90"});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.err.find("data folder " + folder_ + "/xdg/demo\n"), std::string::npos) << result.err;
-  EXPECT_TRUE(fs::is_directory(path("xdg/demo")));
+  EXPECT_FALSE(fs::exists(path("xdg")));
+}
+
+TEST_F(DemoRuns, AGameThatSavesNothingNeedsNoWritableHome) {
+  // A file where the data folder's parents would go: nothing can be made
+  // there, whoever runs the test.
+  std::ofstream(path("home")) << "not a folder";
+  hosttest::Environment env = {{"HOME", path("home")}, {"XDG_DATA_HOME", std::nullopt}};
+  ProcessResult result = runDemo({"--headless", "--frames", "2", "--mode", "160x90"}, folder_, env);
+  EXPECT_EQ(result.status, 0) << result.err;
+  // Recording reads the data folder, which holds nothing yet.
+  ProcessResult recorded =
+      runDemo({"--headless", "--frames", "2", "--mode", "160x90", "--record", "r.rec"}, folder_, env);
+  EXPECT_EQ(recorded.status, 0) << recorded.err;
+  EXPECT_TRUE(load("r.rec").files.empty());
+  // --data-dir naming a file is still a bad option value.
+  ProcessResult file = demo({"--headless", "--frames", "1", "--data-dir", "home"});
+  EXPECT_EQ(file.status, 2);
+  EXPECT_NE(file.err.find("--data-dir: home is not a folder"), std::string::npos) << file.err;
 }
 
 struct FailingRun {

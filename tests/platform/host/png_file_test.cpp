@@ -68,27 +68,56 @@ TEST_F(PngFiles, FailuresSayWhichFile) {
   EXPECT_FALSE(host::readPng(file("missing.png"), &error));
 }
 
-TEST_F(PngFiles, NumberedScreenshotsSkipTakenNumbersAndNeverOverwrite) {
+TEST_F(PngFiles, NumberedScreenshotsTakeOnePastTheHighestNumber) {
+  // Gaps left by deleted screenshots are never filled: 0002 was deleted.
   std::ofstream(file("shot-0001.png")) << "earlier";
   std::ofstream(file("shot-0003.png")) << "earlier";
+  // Other names do not count.
+  for (const char* other : {"shot-9999.jpg", "other-0050.png", "shot-12x.png", "shot-.png", "shot0060.png"}) {
+    std::ofstream(file(other)) << "other";
+  }
   host::NumberedPng shots(folder_, "shot");
+  EXPECT_EQ(shots.highestNumberTaken(), 3u);
   PaddedFrame padded;
   std::string error;
-  EXPECT_EQ(shots.write(padded.frame(), &error), file("shot-0002.png"));
   EXPECT_EQ(shots.write(padded.frame(), &error), file("shot-0004.png"));
+  EXPECT_EQ(shots.write(padded.frame(), &error), file("shot-0005.png"));
   EXPECT_EQ(fs::file_size(file("shot-0001.png")), 7u);
   EXPECT_EQ(fs::file_size(file("shot-0003.png")), 7u);
-  // A fresh numbering in the same folder still finds the next free one.
+  // Deleting the last one does not free its number either: another
+  // program or a later run counts from what is there.
+  fs::remove(file("shot-0005.png"));
+  std::ofstream(file("shot-0041.png")) << "placed by hand";
   host::NumberedPng again(folder_, "shot");
-  EXPECT_EQ(again.write(padded.frame(), &error), file("shot-0005.png"));
+  EXPECT_EQ(again.write(padded.frame(), &error), file("shot-0042.png"));
+  // Past four digits the names grow.
+  std::ofstream(file("shot-12345.png")) << "many";
+  EXPECT_EQ(again.write(padded.frame(), &error), file("shot-12346.png"));
 }
 
-TEST_F(PngFiles, NumberedScreenshotsReportAFolderThatCannotBeWritten) {
-  host::NumberedPng shots(folder_ + "/missing", "shot");
+TEST_F(PngFiles, NumberedScreenshotsMakeTheirFolder) {
+  host::NumberedPng shots(folder_ + "/Pictures/Coilrun", "Coilrun");
+  PaddedFrame padded;
+  std::string error;
+  EXPECT_EQ(shots.write(padded.frame(), &error), file("Pictures/Coilrun/Coilrun-0001.png")) << error;
+}
+
+TEST_F(PngFiles, NumberedScreenshotsReportAFolderThatCannotBeMade) {
+  std::ofstream(file("blocked")) << "a file where the folder should be";
+  host::NumberedPng shots(folder_ + "/blocked/shots", "shot");
   PaddedFrame padded;
   std::string error;
   EXPECT_FALSE(shots.write(padded.frame(), &error).has_value());
-  EXPECT_NE(error.find("missing"), std::string::npos);
+  EXPECT_NE(error.find("blocked/shots"), std::string::npos) << error;
+}
+
+TEST_F(PngFiles, NumberedScreenshotsStopAtTheLastNumber) {
+  std::ofstream(file("shot-999999.png")) << "last";
+  host::NumberedPng shots(folder_, "shot");
+  PaddedFrame padded;
+  std::string error;
+  EXPECT_FALSE(shots.write(padded.frame(), &error).has_value());
+  EXPECT_NE(error.find("no free screenshot number"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -106,6 +106,26 @@ TEST_F(WindowHostTest, PresentsFramesOfAnySize) {
   EXPECT_FALSE(window->takeScreenshotRequest());
 }
 
+// The one window SDL has open, found by id (ids count up per window made).
+SDL_Window* openWindow() {
+  for (Uint32 id = 1; id < 1000; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+TEST_F(WindowHostTest, TheWindowIsTitledWithTheGamesName) {
+  std::string error;
+  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"Zephloop", 64, 36, false, false}, &error);
+  ASSERT_TRUE(window) << error;
+  SDL_Window* sdlWindow = openWindow();
+  ASSERT_TRUE(sdlWindow);
+  EXPECT_STREQ(SDL_GetWindowTitle(sdlWindow), "Zephloop");
+  host::PngPicture icon{2, 2, {0xffff0000, 0xff00ff00, 0xff0000ff, 0x00000000}};
+  window->setIcon(icon);  // the offscreen driver keeps no icon to look at; it must not fail
+  EXPECT_STREQ(SDL_GetWindowTitle(sdlWindow), "Zephloop");
+}
+
 TEST_F(WindowHostTest, OffscreenIsNoDisplayUnlessAskedFor) {
   unsetenv("SDL_VIDEODRIVER");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -1,0 +1,77 @@
+#include "host/pictures_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* user = getpwuid(getuid());
+  return user && user->pw_dir ? user->pw_dir : ".";
+}
+
+std::optional<std::string> absoluteVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value && value[0] == '/') return std::string(value);
+  return std::nullopt;
+}
+
+// The value of a line XDG_PICTURES_DIR="$HOME/..." or ="/...": the two
+// forms the file may hold. Anything else is not used.
+std::optional<std::string> picturesLineValue(std::string_view line, const std::string& home) {
+  constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+  if (!line.starts_with(kKey) || !line.ends_with('"')) return std::nullopt;
+  std::string_view value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+  if (value.find('"') != std::string_view::npos) return std::nullopt;
+  if (value == "$HOME") return home;
+  if (value.starts_with("$HOME/")) return home + std::string(value.substr(5));
+  if (value.starts_with('/')) return std::string(value);
+  return std::nullopt;
+}
+
+std::optional<std::string> userDirsPictures(const std::string& home) {
+  fs::path config = absoluteVariable("XDG_CONFIG_HOME").value_or(home + "/.config");
+  std::ifstream in(config / "user-dirs.dirs");
+  std::string line;
+  // The file is a few short lines; a line past any sane length is not read.
+  constexpr size_t kLongestLine = 4096;
+  for (int lines = 0; lines < 1000 && std::getline(in, line); ++lines) {
+    if (line.size() > kLongestLine) continue;
+    if (auto value = picturesLineValue(line, home)) return value;
+  }
+  return std::nullopt;
+}
+
+bool isPlainFolderName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+std::string picturesFolder() {
+  if (auto variable = absoluteVariable("XDG_PICTURES_DIR")) return *variable;
+  std::string home = homeFolder();
+  if (auto configured = userDirsPictures(home)) return *configured;
+  return home + "/Pictures";
+}
+
+std::string screenshotFolder(const std::string& gameName, const std::string& fallbackName) {
+  const std::string& name = isPlainFolderName(gameName) ? gameName : fallbackName;
+  return (fs::path(picturesFolder()) / name).string();
+}
+
+}  // namespace host

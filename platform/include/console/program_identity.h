@@ -1,0 +1,16 @@
+// What the desktop shows of a program: its name and its icon, as the
+// console shows a title's name and icon from its package. Every executable
+// defines programIdentity; its build generates the definition from the
+// game's settings (add_game), so the host shows the game without knowing
+// any game. Read by the process entry.
+#pragma once
+
+#include <cstddef>
+
+struct ProgramIdentity {
+  const char* displayName;             // window title, screenshot folder and file names
+  const unsigned char* iconPng;        // a PNG file's bytes, or null for no icon
+  std::size_t iconPngSize;
+};
+
+extern const ProgramIdentity programIdentity;
