@@ -27,6 +27,10 @@ class WindowHost {
   pad::PortRecords ports() const { return pads_.ports(); }
   video::Presenter& presenter() { return *presenter_; }
 
+  // Whether the game has been told that the system menu is open: the host
+  // then shows its panel over the picture, and the quit key quits.
+  void setMenuShown(bool shown);
+
   // Whether the screenshot key was pressed since the last call.
   bool takeScreenshotRequest();
 
@@ -39,6 +43,7 @@ class WindowHost {
   std::unique_ptr<video::SdlPresenter> presenter_;
   std::unique_ptr<EventRouter> router_;
   bool screenshotRequested_ = false;
+  bool menuShown_ = false;
 };
 
 }  // namespace host
