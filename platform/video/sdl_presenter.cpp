@@ -89,12 +89,14 @@ SdlPresenter::SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, const Win
     : window_(window),
       renderer_(renderer),
       integerScale_(settings.integerScale),
-      managed_(hasWindowManager(window)) {
+      managed_(hasWindowManager(window)),
+      panel_(std::make_unique<HostPanel>(renderer)) {
   SDL_AddEventWatch(watchWindowEvents, this);
 }
 
 SdlPresenter::~SdlPresenter() {
   SDL_DelEventWatch(watchWindowEvents, this);
+  panel_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -170,6 +172,7 @@ bool SdlPresenter::draw(const Frame& frame) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  if (menuShown_) panel_->draw(outputWidth, outputHeight);
   stale_ = false;
   return true;
 }

@@ -19,6 +19,7 @@
 
 #include "video/display.h"
 #include "video/frame_pacer.h"
+#include "video/host_panel.h"
 
 namespace video {
 
@@ -47,7 +48,8 @@ class SdlPresenter : public Presenter {
   // Asked while waiting for a hidden window: true ends the wait, so that
   // a quit gets through.
   void setWaitBreak(std::function<bool()> stop) { stop_ = std::move(stop); }
-  // Whether the system menu is open, as the game was told.
+  // Whether the system menu is open, as the game was told: the host's
+  // panel is then drawn over the picture.
   void setMenuShown(bool shown);
 
   void present(const Frame& frame) override;
@@ -71,6 +73,7 @@ class SdlPresenter : public Presenter {
   int textureHeight_ = 0;
   bool integerScale_;
   bool managed_;  // a window manager handles fullscreen requests
+  std::unique_ptr<HostPanel> panel_;
   bool plainFullscreen_ = false;
   SDL_Rect windowed_{};  // where the window was before covering the display itself
   FramePacer pacer_;
