@@ -54,6 +54,7 @@ class SdlPresenter : public Presenter {
 
   void present(const Frame& frame) override;
   void toggleFullscreen();
+  SDL_Window* window() const { return window_; }
 
  private:
   SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings);
