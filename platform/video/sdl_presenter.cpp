@@ -79,9 +79,7 @@ std::unique_ptr<SdlPresenter> SdlPresenter::open(const WindowSettings& settings,
   placeWindow(window, settings.width, settings.height, {});
   if (settings.fullscreen) presenter->toggleFullscreen();
   SDL_ShowWindow(window);
-  if (!settings.fullscreen && presenter->managed_) {
-    placeWindow(window, settings.width, settings.height, awaitFrameBorders(window));
-  }
+  if (!settings.fullscreen) presenter->placeInFrame();
   return presenter;
 }
 
@@ -89,6 +87,8 @@ SdlPresenter::SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, const Win
     : window_(window),
       renderer_(renderer),
       integerScale_(settings.integerScale),
+      modeWidth_(settings.width),
+      modeHeight_(settings.height),
       managed_(hasWindowManager(window)),
       panel_(std::make_unique<HostPanel>(renderer)) {
   SDL_AddEventWatch(watchWindowEvents, this);
@@ -184,6 +184,16 @@ void SdlPresenter::toggleFullscreen() {
   }
   bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // A window that started fullscreen gets its frame only now.
+  if (fullscreen) placeInFrame();
+}
+
+// Once, when the window is first shown in a window manager's frame: the
+// window with its frame must fit the usable area.
+void SdlPresenter::placeInFrame() {
+  if (!managed_ || placedInFrame_) return;
+  placeWindow(window_, modeWidth_, modeHeight_, awaitFrameBorders(window_));
+  placedInFrame_ = true;
 }
 
 // With no window manager a fullscreen request goes unanswered while SDL

@@ -66,6 +66,7 @@ class SdlPresenter : public Presenter {
   bool draw(const Frame& frame);
   bool ensureTexture(int width, int height);
   void setPlainFullscreen(bool on);
+  void placeInFrame();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -73,7 +74,10 @@ class SdlPresenter : public Presenter {
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   bool integerScale_;
+  int modeWidth_;
+  int modeHeight_;
   bool managed_;  // a window manager handles fullscreen requests
+  bool placedInFrame_ = false;
   std::unique_ptr<HostPanel> panel_;
   bool plainFullscreen_ = false;
   SDL_Rect windowed_{};  // where the window was before covering the display itself
