@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "video/letterbox.h"
-#include "video/window_fit.h"
 #include "video/window_manager.h"
+#include "video/window_placement.h"
 
 namespace video {
 
@@ -18,42 +18,6 @@ constexpr int kHiddenWaitSliceMs = 100;
 // The window may be made this small, no smaller.
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 180;
-
-// The display's usable area, or none when the system does not say.
-bool usableArea(int display, ScreenRect* area) {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
-  *area = {usable.x, usable.y, usable.w, usable.h};
-  return true;
-}
-
-// How long a newly shown window waits for its window manager to say how
-// large a frame it drew; one that draws none costs this once.
-constexpr int kFrameWaitMs = 300;
-
-// The frame arrives as a property of the window some time after it is
-// shown; the events that bring it stay queued for the event pump. None
-// where the system cannot tell.
-FrameBorders awaitFrameBorders(SDL_Window* window) {
-  for (int waited = 0; waited < kFrameWaitMs; waited += 10) {
-    SDL_PumpEvents();
-    FrameBorders b;
-    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
-    if (b.top || b.left || b.bottom || b.right) return b;
-    SDL_Delay(10);
-  }
-  return {};
-}
-
-// Places the window's inside at the mode's size, or smaller so that it and
-// its frame fit the usable area.
-void placeWindow(SDL_Window* window, int modeWidth, int modeHeight, const FrameBorders& borders) {
-  ScreenRect usable;
-  if (!usableArea(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable)) return;
-  ScreenRect place = fitWindow(modeWidth, modeHeight, usable, borders);
-  SDL_SetWindowSize(window, place.width, place.height);
-  SDL_SetWindowPosition(window, place.x, place.y);
-}
 
 }  // namespace
 
