@@ -54,6 +54,7 @@ class SdlPresenter : public Presenter {
 
   void present(const Frame& frame) override;
   void toggleFullscreen();
+  // The window itself, for tests that look at it from outside.
   SDL_Window* window() const { return window_; }
 
  private:
