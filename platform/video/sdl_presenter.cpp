@@ -104,7 +104,9 @@ bool SdlPresenter::isHidden() const {
 void SdlPresenter::waitWhileHidden() {
   while (isHidden() && !(stop_ && stop_())) {
     SDL_WaitEventTimeout(nullptr, kHiddenWaitSliceMs);
+    // Events nobody takes would end every wait at once.
     if (pump_) pump_();
+    else SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
 }
 
