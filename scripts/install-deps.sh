@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libfreetype-dev fonts-dejavu-core xvfb
   librsvg2-bin desktop-file-utils appstream
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri

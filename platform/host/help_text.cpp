@@ -53,6 +53,7 @@ std::string helpText(const std::string& programName) {
   addRow(out, std::string(SDL_GetScancodeName(kFullscreenKey)) + ", Alt+Enter", "fullscreen on or off");
   addRow(out, SDL_GetScancodeName(kScreenshotKey), "screenshot (a numbered PNG in Pictures/<game>/)");
   addRow(out, "closing the window", "quit");
+  addRow(out, std::string(SDL_GetScancodeName(kQuitKey)) + ", menu open", "quit");
   return out.str();
 }
 

@@ -25,4 +25,6 @@ void installQuitSignals() {
 
 bool takeQuitSignal() { return quitSignalled.exchange(false); }
 
+bool quitSignalPending() { return quitSignalled.load(); }
+
 }  // namespace host

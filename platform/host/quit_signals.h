@@ -11,4 +11,7 @@ void installQuitSignals();
 // Whether a signal arrived since the last call.
 bool takeQuitSignal();
 
+// Whether a signal arrived that no one has taken yet.
+bool quitSignalPending();
+
 }  // namespace host

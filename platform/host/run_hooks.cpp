@@ -70,6 +70,14 @@ std::vector<uint64_t> replayedEvents(const std::vector<uint64_t>& live) {
   return events;
 }
 
+// The window follows the menu as the game sees it (a replay's menu too).
+void followMenu(const std::vector<uint64_t>& events) {
+  for (uint64_t code : events) {
+    if (code == SYSUTIL_MENU_OPEN) run->window->setMenuShown(true);
+    if (code == SYSUTIL_MENU_CLOSE) run->window->setMenuShown(false);
+  }
+}
+
 // Gives sysCheckCallback the events this check delivers.
 std::vector<uint64_t> eventsForCheck() {
   if (run->window) run->window->pump();
@@ -77,6 +85,7 @@ std::vector<uint64_t> eventsForCheck() {
   std::vector<uint64_t> events = sysutil::takePending();
   if (run->replayer) events = replayedEvents(events);
   if (run->recorder) run->recorder->checked(events);
+  if (run->window) followMenu(events);
   return events;
 }
 

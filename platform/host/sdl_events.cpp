@@ -39,6 +39,8 @@ void EventRouter::keyDown(const SDL_KeyboardEvent& key) {
     if (first && actions_.toggleFullscreen) actions_.toggleFullscreen();
   } else if (code == kScreenshotKey) {
     if (first && actions_.screenshot) actions_.screenshot();
+  } else if (code == kQuitKey && actions_.menuShown && actions_.menuShown()) {
+    if (first) hostPostSystemEvent(SYSUTIL_EXIT_GAME);
   } else {
     pads_.keyboard().press(code);
   }
@@ -47,7 +49,8 @@ void EventRouter::keyDown(const SDL_KeyboardEvent& key) {
 void EventRouter::window(const SDL_WindowEvent& window) {
   if (window.event == SDL_WINDOWEVENT_CLOSE) {
     hostPostSystemEvent(SYSUTIL_EXIT_GAME);
-  } else if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+  } else if (window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_MINIMIZED ||
+             window.event == SDL_WINDOWEVENT_HIDDEN) {
     // Keys released elsewhere never reach us: forget them, and pause.
     pads_.keyboard().releaseAll();
     menu_.open();

@@ -25,6 +25,8 @@ class ControllerOpener {
 struct WindowActions {
   std::function<void()> toggleFullscreen;
   std::function<void()> screenshot;
+  // Whether the game has been told that the system menu is open.
+  std::function<bool()> menuShown;
 };
 
 class EventRouter {

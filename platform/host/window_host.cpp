@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include "console/sysutil.h"
+#include "host/quit_signals.h"
+#include "sysutil/event_hooks.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -36,9 +40,13 @@ std::unique_ptr<WindowHost> WindowHost::open(const video::WindowSettings& settin
   host->presenter_ = video::SdlPresenter::open(settings, error);
   if (!host->presenter_) return nullptr;
   WindowActions actions{[raw = host.get()] { raw->presenter_->toggleFullscreen(); },
-                        [raw = host.get()] { raw->screenshotRequested_ = true; }};
+                        [raw = host.get()] { raw->screenshotRequested_ = true; },
+                        [raw = host.get()] { return raw->menuShown_; }};
   host->router_ = std::make_unique<EventRouter>(host->pads_, host->menu_, host->controllers_, actions);
   host->presenter_->setEventPump([raw = host.get()] { raw->pump(); });
+  // A hidden window holds the game until it is shown again, or until a
+  // quit (the window closed, a signal, the quit key) is on its way.
+  host->presenter_->setWaitBreak([] { return sysutil::isPending(SYSUTIL_EXIT_GAME) || quitSignalPending(); });
   // Controllers present now arrive as connection events, like later ones;
   // SDL reads SDL_GAMECONTROLLERCONFIG here.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -59,6 +67,11 @@ WindowHost::~WindowHost() {
 void WindowHost::pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) router_->route(event);
+}
+
+void WindowHost::setMenuShown(bool shown) {
+  menuShown_ = shown;
+  presenter_->setMenuShown(shown);
 }
 
 bool WindowHost::takeScreenshotRequest() {

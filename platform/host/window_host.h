@@ -31,6 +31,10 @@ class WindowHost {
   // Gives the window the program's icon.
   void setIcon(const PngPicture& icon) { presenter_->setIcon(icon.pixels.data(), icon.width, icon.height); }
 
+  // Whether the game has been told that the system menu is open: the host
+  // then shows its panel over the picture, and the quit key quits.
+  void setMenuShown(bool shown);
+
   // Whether the screenshot key was pressed since the last call.
   bool takeScreenshotRequest();
 
@@ -43,6 +47,7 @@ class WindowHost {
   std::unique_ptr<video::SdlPresenter> presenter_;
   std::unique_ptr<EventRouter> router_;
   bool screenshotRequested_ = false;
+  bool menuShown_ = false;
 };
 
 }  // namespace host

@@ -16,4 +16,7 @@ void setCheckHook(CheckHook hook);
 // Takes the events posted since the last take, in arrival order.
 std::vector<uint64_t> takePending();
 
+// Whether an event of this code is posted and not yet taken.
+bool isPending(uint64_t code);
+
 }  // namespace sysutil

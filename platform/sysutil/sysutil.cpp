@@ -1,5 +1,6 @@
 #include "console/sysutil.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <mutex>
@@ -30,6 +31,11 @@ std::vector<uint64_t> takePending() {
   std::vector<uint64_t> events(queue.begin(), queue.end());
   queue.clear();
   return events;
+}
+
+bool isPending(uint64_t code) {
+  std::lock_guard lock(queueMutex);
+  return std::find(queue.begin(), queue.end(), code) != queue.end();
 }
 
 }  // namespace sysutil

@@ -1,35 +1,32 @@
 #include "video/sdl_presenter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include "video/letterbox.h"
+#include "video/window_manager.h"
+#include "video/window_placement.h"
 
 namespace video {
 
 namespace {
 
-// The window starts at the mode's size, shrunk (aspect kept) if the
-// display's usable area is smaller.
-SDL_Rect initialWindowSize(int width, int height) {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    return {0, 0, width, height};
-  }
-  PictureRect fit = fitPicture(width, height, std::min(width, usable.w), std::min(height, usable.h),
-                               false);
-  return {0, 0, fit.width, fit.height};
-}
+// How often a wait for a hidden window looks whether to end.
+constexpr int kHiddenWaitSliceMs = 100;
+
+// The window may be made this small, no smaller.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 180;
 
 }  // namespace
 
-std::unique_ptr<SdlPresenter> SdlPresenter::open(const WindowSettings& settings,
-                                                 std::string* error) {
-  SDL_Rect size = initialWindowSize(settings.width, settings.height);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+std::unique_ptr<SdlPresenter> SdlPresenter::open(const WindowSettings& settings, std::string* error) {
+  // Made hidden at the mode's size, placed, then shown: the frame's size is
+  // known only once the window manager has framed the shown window.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        settings.width, settings.height, flags);
   if (!window) {
     *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -41,14 +38,29 @@ std::unique_ptr<SdlPresenter> SdlPresenter::open(const WindowSettings& settings,
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  return std::unique_ptr<SdlPresenter>(new SdlPresenter(window, renderer, settings));
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+  std::unique_ptr<SdlPresenter> presenter(new SdlPresenter(window, renderer, settings));
+  placeWindow(window, settings.width, settings.height, {});
+  if (settings.fullscreen) presenter->toggleFullscreen();
+  SDL_ShowWindow(window);
+  if (!settings.fullscreen) presenter->placeInFrame();
+  return presenter;
 }
 
-SdlPresenter::SdlPresenter(SDL_Window* window, SDL_Renderer* renderer,
-                           const WindowSettings& settings)
-    : window_(window), renderer_(renderer), integerScale_(settings.integerScale) {}
+SdlPresenter::SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings)
+    : window_(window),
+      renderer_(renderer),
+      integerScale_(settings.integerScale),
+      modeWidth_(settings.width),
+      modeHeight_(settings.height),
+      managed_(hasWindowManager(window)),
+      panel_(std::make_unique<HostPanel>(renderer)) {
+  SDL_AddEventWatch(watchWindowEvents, this);
+}
 
 SdlPresenter::~SdlPresenter() {
+  SDL_DelEventWatch(watchWindowEvents, this);
+  panel_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -63,12 +75,71 @@ void SdlPresenter::setIcon(const uint32_t* pixels, int width, int height) {
   SDL_FreeSurface(icon);
 }
 
+// Anything that happens to the window (shown, exposed, resized) calls for
+// drawing it again.
+int SdlPresenter::watchWindowEvents(void* self, SDL_Event* event) {
+  auto* presenter = static_cast<SdlPresenter*>(self);
+  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(presenter->window_)) {
+    presenter->stale_ = true;
+  }
+  return 0;
+}
+
+void SdlPresenter::setMenuShown(bool shown) {
+  if (shown == menuShown_) return;
+  menuShown_ = shown;
+  stale_ = true;
+  if (!shown) std::vector<uint32_t>().swap(onScreen_);
+}
+
 void SdlPresenter::present(const Frame& frame) {
   if (pump_) pump_();
-  if (!ensureTexture(frame.width, frame.height)) return;
+  if (isHidden() && ++hiddenFrames_ > kHiddenFramesBeforeWaiting) waitWhileHidden();
+  bool drawn = false;
+  if (!isHidden()) {
+    hiddenFrames_ = 0;
+    if (stale_ || !menuShown_ || !isOnScreen(frame)) drawn = draw(frame);
+  }
+  // sleep_until sleeps to the deadline itself (nanosecond clock), not a
+  // number of whole milliseconds.
+  std::this_thread::sleep_until(pacer_.schedule(FramePacer::Clock::now()));
+  if (drawn) SDL_RenderPresent(renderer_);
+}
+
+bool SdlPresenter::isHidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+void SdlPresenter::waitWhileHidden() {
+  while (isHidden() && !(stop_ && stop_())) {
+    SDL_WaitEventTimeout(nullptr, kHiddenWaitSliceMs);
+    // Events nobody takes would end every wait at once.
+    if (pump_) pump_();
+    else SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+}
+
+bool SdlPresenter::isOnScreen(const Frame& frame) const {
+  if (frame.width != textureWidth_ || frame.height != textureHeight_) return false;
+  if (onScreen_.size() != size_t(frame.width) * frame.height) return false;
+  for (int y = 0; y < frame.height; ++y) {
+    const uint32_t* row = frame.pixels + size_t(y) * frame.pitchWords;
+    if (std::memcmp(row, &onScreen_[size_t(y) * frame.width], size_t(frame.width) * 4) != 0) return false;
+  }
+  return true;
+}
+
+bool SdlPresenter::draw(const Frame& frame) {
+  if (!ensureTexture(frame.width, frame.height)) return false;
   // The frame's X8R8G8B8 words are SDL's RGB888 pixels.
   SDL_UpdateTexture(texture_, nullptr, frame.pixels, frame.pitchWords * 4);
-
+  if (menuShown_) {
+    onScreen_.resize(size_t(frame.width) * frame.height);
+    for (int y = 0; y < frame.height; ++y) {
+      std::memcpy(&onScreen_[size_t(y) * frame.width], frame.pixels + size_t(y) * frame.pitchWords,
+                  size_t(frame.width) * 4);
+    }
+  }
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   PictureRect rect = fitPicture(frame.width, frame.height, outputWidth, outputHeight, integerScale_);
@@ -76,32 +147,61 @@ void SdlPresenter::present(const Frame& frame) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-
-  waitUntil(pacer_.schedule(FramePacer::Clock::now()));
-  SDL_RenderPresent(renderer_);
+  if (menuShown_) panel_->draw(outputWidth, outputHeight);
+  stale_ = false;
+  return true;
 }
 
 void SdlPresenter::toggleFullscreen() {
+  if (!managed_) {
+    setPlainFullscreen(!plainFullscreen_);
+    return;
+  }
   bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // A window that started fullscreen gets its frame only now.
+  if (fullscreen) placeInFrame();
+}
+
+// Once, when the window is first shown in a window manager's frame: the
+// window with its frame must fit the usable area.
+void SdlPresenter::placeInFrame() {
+  if (!managed_ || placedInFrame_) return;
+  placeWindow(window_, modeWidth_, modeHeight_, awaitFrameBorders(window_));
+  placedInFrame_ = true;
+}
+
+// With no window manager a fullscreen request goes unanswered while SDL
+// takes the window for display-sized; so the window covers the display
+// itself, and goes back to where it was.
+void SdlPresenter::setPlainFullscreen(bool on) {
+  if (on == plainFullscreen_) return;
+  if (on) {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  plainFullscreen_ = on;
+  stale_ = true;
 }
 
 bool SdlPresenter::ensureTexture(int width, int height) {
   if (texture_ && width == textureWidth_ && height == textureHeight_) return true;
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               width, height);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  textureWidth_ = texture_ ? width : 0;
+  textureHeight_ = texture_ ? height : 0;
   if (!texture_) return false;
   SDL_SetTextureScaleMode(texture_, integerScale_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  textureWidth_ = width;
-  textureHeight_ = height;
   return true;
-}
-
-void SdlPresenter::waitUntil(FramePacer::Clock::time_point deadline) {
-  // sleep_until sleeps to the deadline itself (nanosecond clock), not a
-  // number of whole milliseconds.
-  std::this_thread::sleep_until(deadline);
 }
 
 }  // namespace video

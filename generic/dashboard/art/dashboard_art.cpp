@@ -16,6 +16,7 @@
 #include "tools/artkit/glyph_atlas.h"
 #include "tools/artkit/png_file.h"
 #include "tools/artkit/shapes.h"
+#include "tools/artkit/text_line.h"
 
 namespace {
 
@@ -79,34 +80,6 @@ void drawEmblem(art::Image& image, int left, int top, int size) {
   }
 }
 
-double textWidth(const art::FontFace& face, const std::string& text, double tracking) {
-  double width = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    width += face.advanceOf(static_cast<uint8_t>(text[i])) + tracking;
-    if (i + 1 < text.size()) width += face.kerning(static_cast<uint8_t>(text[i]), static_cast<uint8_t>(text[i + 1]));
-  }
-  return width - tracking;
-}
-
-// Draws a line of text with its pen starting at (x, baseline): the outline
-// band first (if any), then the letters, coloured by fill(x, y).
-void drawText(art::Image& image, const art::FontFace& face, const std::string& text, double x, int baseline,
-              double tracking, double outlineWidth, const art::ColorField& fill) {
-  for (int pass = outlineWidth > 0 ? 0 : 1; pass < 2; ++pass) {
-    double pen = x;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const auto code = static_cast<uint8_t>(text[i]);
-      const double whole = std::floor(pen);
-      const art::RenderedGlyph glyph = face.render(code, outlineWidth, pen - whole);
-      const int x0 = static_cast<int>(whole);
-      if (pass == 0) art::paintCoverage(image, glyph.outline, x0, baseline, [](int, int) { return kInk; });
-      else art::paintCoverage(image, glyph.fill, x0, baseline, fill);
-      pen += glyph.advance + tracking;
-      if (i + 1 < text.size()) pen += face.kerning(code, static_cast<uint8_t>(text[i + 1]));
-    }
-  }
-}
-
 // The logo: emblem on the left, the word GENERIC beside it and a tagline
 // under it. Its top rows stay clear on the right, where the overlay's
 // version line overlaps the logo.
@@ -118,11 +91,11 @@ void drawLogo(art::Image& image, art::FontFace& bold) {
   const double wordLeft = 132, wordRight = 500, capHeight = 58;
   const double pixelSize = capHeight / 0.729;  // cap height of the sans fonts is 0.729 em
   bold.setSize(pixelSize, 1.0);
-  const double squeeze = std::min(1.0, (wordRight - wordLeft) / textWidth(bold, word, 2.0));
+  const double squeeze = std::min(1.0, (wordRight - wordLeft) / art::textWidth(bold, word, 2.0));
   bold.setSize(pixelSize, squeeze);
   const int wordBaseline = top + 90;
   const double wordTop = wordBaseline - capHeight;
-  drawText(image, bold, word, wordLeft, wordBaseline, 2.0, 3.0, [=](int, int y) {
+  art::drawText(image, bold, word, wordLeft, wordBaseline, 2.0, 3.0, kInk, [=](int, int y) {
     return art::mixColor(0xffffffff, 0xffa9c6ee, std::clamp((y - wordTop) / capHeight, 0.0, 1.0));
   });
 
@@ -130,11 +103,11 @@ void drawLogo(art::Image& image, art::FontFace& bold) {
   // The largest size up to 19 pixels at which the spaced tagline spans the word.
   const double tracking = 3.0;
   double taglineSize = 19.0;
-  for (bold.setSize(taglineSize, 1.0); textWidth(bold, tagline, tracking) > wordRight - wordLeft;
+  for (bold.setSize(taglineSize, 1.0); art::textWidth(bold, tagline, tracking) > wordRight - wordLeft;
        bold.setSize(taglineSize, 1.0))
     taglineSize -= 0.25;
-  const double spare = (wordRight - wordLeft) - textWidth(bold, tagline, tracking);
-  drawText(image, bold, tagline, wordLeft + spare / 2.0, top + 117, tracking, 0.0,
+  const double spare = (wordRight - wordLeft) - art::textWidth(bold, tagline, tracking);
+  art::drawText(image, bold, tagline, wordLeft + spare / 2.0, top + 117, tracking, 0.0, kInk,
            [](int, int) { return kTagline; });
 }
 

@@ -82,6 +82,7 @@ struct RoutingCase {
   std::optional<Pad> ports[4];  // null: no pad on the port
   int fullscreenToggles = 0;
   int screenshots = 0;
+  bool menuShown = false;  // what the game was told last
 };
 
 constexpr SDL_JoystickID kFirst = 100;
@@ -111,6 +112,19 @@ std::vector<RoutingCase> routingCases() {
        {press(SDL_SCANCODE_Z), press(SDL_SCANCODE_W), window(SDL_WINDOWEVENT_FOCUS_LOST)},
        {SYSUTIL_MENU_OPEN},
        {kAtRest}},
+      {"minimising the window opens the menu", {window(SDL_WINDOWEVENT_MINIMIZED)}, {SYSUTIL_MENU_OPEN}, {kAtRest}},
+      {"hiding the window opens the menu, and showing it again leaves it open",
+       {window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_RESTORED)},
+       {SYSUTIL_MENU_OPEN},
+       {kAtRest}},
+      {"Q quits while the menu is shown, once per press, and is not L1",
+       {press(SDL_SCANCODE_Q), key(SDL_SCANCODE_Q, true, KMOD_NONE, 1)},
+       {SYSUTIL_EXIT_GAME},
+       {kAtRest},
+       0,
+       0,
+       true},
+      {"Q is L1 while the game runs", {press(SDL_SCANCODE_Q)}, {}, {Pad{PAD_BTN_L1}}},
       {"the guide button toggles the menu",
        {added(0), button(kFirst, SDL_CONTROLLER_BUTTON_GUIDE, true),
         button(kFirst, SDL_CONTROLLER_BUTTON_GUIDE, false), button(kFirst, SDL_CONTROLLER_BUTTON_GUIDE, true)},
@@ -194,7 +208,7 @@ TEST(EventRouting, SdlEventsBecomeConsoleEventsAndPadRecords) {
     FakeControllers controllers;
     int fullscreenToggles = 0, screenshots = 0;
     host::EventRouter router(pads, menu, controllers,
-                             {[&] { ++fullscreenToggles; }, [&] { ++screenshots; }});
+                             {[&] { ++fullscreenToggles; }, [&] { ++screenshots; }, [&] { return c.menuShown; }});
     for (const SDL_Event& event : c.events) router.route(event);
 
     EXPECT_EQ(sysutil::takePending(), c.posted) << c.name;

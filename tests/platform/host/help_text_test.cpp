@@ -28,6 +28,7 @@ TEST(HelpText, ListsEveryKeyWithWhatItDoes) {
   for (const char* key : {"Escape", "F11", "Alt+Enter", "F10"}) {
     EXPECT_NE(text.find(key), std::string::npos) << key;
   }
+  EXPECT_NE(text.find("  Q, menu open"), std::string::npos);
 }
 
 }  // namespace
