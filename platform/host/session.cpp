@@ -13,6 +13,7 @@
 #include "console/gpu_debug.h"
 #include "console/host.h"
 #include "host/data_folder.h"
+#include "host/recording_limits.h"
 #include "host/recording_reader.h"
 #include "host/run_hooks.h"
 #include "host/run_state.h"
@@ -116,6 +117,7 @@ std::optional<Failure> startRecording(RunState& state, int width, int height, in
   std::vector<DataFile> files;
   std::string error;
   if (!snapshotFolder(hostDataFolder(), &files, &error)) return Failure{1, error};
+  if (!dataFilesFitRecording(files, &error)) return Failure{1, "--record: " + hostDataFolder() + ": " + error};
   state.writer = std::make_unique<RecordingWriter>();
   if (!state.writer->open(*state.options.recordPath, &error)) return Failure{2, "--record: " + error};
   state.writer->header(seed, width, height, files);
@@ -160,13 +162,14 @@ void reportScreenshotsNotTaken(const RunState& state) {
   }
 }
 
-void finishRecording(RunState& state) {
-  if (!state.recorder) return;
+// False when the recording could not be completed: then the run failed.
+bool finishRecording(RunState& state) {
+  if (!state.recorder) return true;
   uint64_t frames = state.recorder->finish();
   std::string error;
-  if (!state.writer->finish(frames, &error)) {
-    std::fprintf(stderr, "%s: --record: %s\n", state.options.programName.c_str(), error.c_str());
-  }
+  if (state.writer->finish(frames, &error)) return true;
+  std::fprintf(stderr, "%s: --record: %s\n", state.options.programName.c_str(), error.c_str());
+  return false;
 }
 
 // True unless the replay ended at another frame than the recording did
@@ -210,8 +213,8 @@ int startSession(const Options& options) {
 
 void finishSession() {
   if (!run) return;
-  finishRecording(*run);
-  bool complete = replayRanToItsEnd(*run);
+  bool recorded = finishRecording(*run);
+  bool complete = replayRanToItsEnd(*run) && recorded;
   reportScreenshotsNotTaken(*run);
   removeFreshFolder(*run);
   closeWindow(*run);

@@ -261,6 +261,7 @@ TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
       {"missing replay", {"--headless", "--replay", "none.rec"}, 2, "none.rec: cannot open"},
       {"malformed replay", {"--headless", "--replay", "malformed.rec"}, 2, "malformed.rec:4: "},
       {"escaping path in a replay", {"--headless", "--replay", "escaping.rec"}, 2, "escaping.rec:4: "},
+      {"endless replay", {"--headless", "--replay", "/dev/zero"}, 2, "/dev/zero:1: the line is longer than 2097152"},
       {"unwritable recording", {"--headless", "--record", "no/such/run.rec"}, 2, "demo: --record: "},
   };
   for (const FailingRun& c : cases) {
@@ -270,6 +271,16 @@ TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
     EXPECT_EQ(result.out, "") << c.name;
   }
   EXPECT_FALSE(fs::exists(path("../../evil")));
+}
+
+TEST_F(DemoRuns, ARecordingThatCannotBeWrittenFailsTheRun) {
+  // A full disk: every write to the recording fails.
+  fs::create_symlink("/dev/full", path("full.rec.part"));
+  ProcessResult result = demo({"--headless", "--frames", "3", "--mode", "160x90", "--record", "full.rec"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("demo: --record: full.rec.part: the recording could not be written"), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(fs::exists(path("full.rec")));
 }
 
 TEST_F(DemoRuns, WithoutADisplayAWindowedRunSaysToUseHeadless) {
