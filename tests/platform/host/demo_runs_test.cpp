@@ -14,6 +14,7 @@
 #include "host/data_folder.h"
 #include "host/frame_checksum.h"
 #include "host/png_file.h"
+#include "host/recording_limits.h"
 #include "host/recording_reader.h"
 #include "host/recording_writer.h"
 
@@ -255,6 +256,8 @@ struct FailingRun {
 TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
   std::ofstream(path("malformed.rec")) << "console-replay 1\nseed 1\nmode 320 180\nframe 1 - - - -\nend 1\n";
   std::ofstream(path("escaping.rec")) << "console-replay 1\nseed 1\nmode 320 180\nfile ../../evil 1 AA==\nend 0\n";
+  fs::create_directories(path("big"));
+  std::ofstream(path("big/save.bin")) << std::string(host::kMaxDataFileBytes + 1, 'x');
   const FailingRun cases[] = {
       {"bad frame count", {"--headless", "--frames", "zero"}, 2, "demo: --frames: 'zero' is not"},
       {"unknown option", {"--headless", "--turbo"}, 2, "demo: unknown option --turbo"},
@@ -263,6 +266,8 @@ TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
       {"escaping path in a replay", {"--headless", "--replay", "escaping.rec"}, 2, "escaping.rec:4: "},
       {"endless replay", {"--headless", "--replay", "/dev/zero"}, 2, "/dev/zero:1: the line is longer than 2097152"},
       {"unwritable recording", {"--headless", "--record", "no/such/run.rec"}, 2, "demo: --record: "},
+      {"data folder too large to record", {"--headless", "--data-dir", "big", "--record", "big.rec"}, 1,
+       "save.bin is larger than 1048576 bytes"},
   };
   for (const FailingRun& c : cases) {
     ProcessResult result = demo(c.args);
