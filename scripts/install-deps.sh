@@ -9,6 +9,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  clang libclang-rt-14-dev
 )
 
 missing=()

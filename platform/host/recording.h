@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ struct Recording {
   int width = 0;
   int height = 0;
   std::vector<DataFile> files;
-  std::vector<FrameRecord> frames;  // numbers strictly increasing; gaps repeat the pads
+  // Numbers strictly increasing; gaps repeat the pads. A deque, so that a
+  // long run grows in blocks rather than by copying everything it holds.
+  std::deque<FrameRecord> frames;
   uint64_t endFrame = 0;            // frames the run presented
 };
 

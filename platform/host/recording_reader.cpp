@@ -1,29 +1,39 @@
 #include "host/recording_reader.h"
 
 #include <fstream>
+#include <optional>
 #include <set>
+#include <streambuf>
+#include <string>
 #include <string_view>
 #include <vector>
-#include <optional>
-#include <string>
 
 #include "host/base64.h"
 #include "host/options.h"
+#include "host/recording_limits.h"
 #include "host/recording_tokens.h"
 
 namespace host {
 
 namespace {
 
+// The longest line any kind may have, in words: a frame line with the most
+// events. Words past it are not split off; the line is refused anyway.
+constexpr size_t kMaxWords = 7 + kMaxEventsPerFrame + 1;
+
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> result;
   size_t start = line.find_first_not_of(" \t");
-  while (start != std::string_view::npos) {
+  while (start != std::string_view::npos && result.size() < kMaxWords) {
     size_t end = line.find_first_of(" \t", start);
     result.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
     start = end == std::string_view::npos ? end : line.find_first_not_of(" \t", end);
   }
   return result;
+}
+
+std::string limitText(uint64_t limit, const char* what) {
+  return std::to_string(limit) + " " + what;
 }
 
 // The lines come in this order: magic, seed, mode, files, frames, end.
@@ -88,19 +98,40 @@ class Parser {
 
   std::optional<std::string> file(const std::vector<std::string_view>& w) {
     if (w.size() != 4) return "expected 'file PATH SIZE BASE64'";
+    if (recording_->files.size() == kMaxDataFiles) {
+      return "more than " + limitText(kMaxDataFiles, "data-folder files, the most a recording may hold");
+    }
     std::optional<std::string> path = decodePath(w[1]);
     if (!path || !isSafeRelativePath(*path)) return "the file path must stay inside the data folder";
     if (!paths_.insert(*path).second) return "the file " + *path + " is listed twice";
-    auto size = parseDecimal(w[2], UINT32_MAX);
+    auto size = parseDecimal(w[2], UINT64_MAX);
+    if (size && *size > kMaxDataFileBytes) {
+      return "the file is larger than " + limitText(kMaxDataFileBytes, "bytes, the most a recording may hold");
+    }
+    if (size && dataBytes_ + *size > kMaxDataFolderBytes) {
+      return "the data-folder files come to more than " +
+             limitText(kMaxDataFolderBytes, "bytes, the most a recording may hold");
+    }
     auto bytes = w[3] == "-" ? std::vector<uint8_t>{} : base64Decode(w[3]);
     if (!size || !bytes) return "the file's size or base64 bytes are malformed";
     if (bytes->size() != *size) return "the file's bytes do not match its size";
+    dataBytes_ += *size;
     recording_->files.push_back({*path, std::move(*bytes)});
     return std::nullopt;
   }
 
   std::optional<std::string> frame(const std::vector<std::string_view>& w) {
     if (w.size() < 7) return "expected 'frame N CHECKSUM PAD0 PAD1 PAD2 PAD3 [EVENT...]'";
+    if (w.size() > 7 + kMaxEventsPerFrame) {
+      return "more than " + limitText(kMaxEventsPerFrame, "events after one frame, the most a recording may hold");
+    }
+    if (recording_->frames.size() == kMaxRecordingFrames) {
+      return "more than " + limitText(kMaxRecordingFrames, "frame lines, the most a recording may hold");
+    }
+    events_ += w.size() - 7;
+    if (events_ > kMaxRecordingEvents) {
+      return "more than " + limitText(kMaxRecordingEvents, "events in all, the most a recording may hold");
+    }
     FrameRecord record;
     auto number = parseDecimal(w[1], UINT64_MAX - 1);
     if (!number) return "the frame number is malformed";
@@ -143,7 +174,23 @@ class Parser {
   Recording* recording_;
   Stage stage_ = Stage::Magic;
   std::set<std::string> paths_;
+  uint64_t dataBytes_ = 0;  // of the files so far
+  uint64_t events_ = 0;     // of the frames so far
 };
+
+// Reads the next line without its line end, stopping at the limit.
+enum class LineRead { Line, End, TooLong };
+
+LineRead nextLine(std::streambuf& in, std::string* text, uint64_t* bytesRead) {
+  text->clear();
+  for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+    ++*bytesRead;
+    if (c == '\n') return LineRead::Line;
+    if (text->size() == kMaxRecordingLineBytes) return LineRead::TooLong;
+    text->push_back(static_cast<char>(c));
+  }
+  return text->empty() ? LineRead::End : LineRead::Line;
+}
 
 }  // namespace
 
@@ -153,25 +200,28 @@ bool readRecording(std::istream& in, const std::string& name, Recording* recordi
   Parser parser(recording);
   std::string text;
   size_t lineNumber = 0;
-  while (std::getline(in, text)) {
+  uint64_t bytesRead = 0;
+  auto fail = [&](const std::string& problem) {
+    *error = name + ":" + std::to_string(lineNumber) + ": " + problem;
+    return false;
+  };
+  for (LineRead read; in.rdbuf() && (read = nextLine(*in.rdbuf(), &text, &bytesRead)) != LineRead::End;) {
     ++lineNumber;
+    if (read == LineRead::TooLong) {
+      return fail("the line is longer than " +
+                  limitText(kMaxRecordingLineBytes, "bytes, the most a recording line may hold"));
+    }
+    if (bytesRead > kMaxRecordingBytes) {
+      return fail("the recording is longer than " +
+                  limitText(kMaxRecordingBytes, "bytes, the most a recording may hold"));
+    }
     if (!text.empty() && text.back() == '\r') text.pop_back();
     std::vector<std::string_view> w = words(text);
     if (w.empty() || w[0].starts_with('#')) continue;
-    if (auto problem = parser.line(w)) {
-      *error = name + ":" + std::to_string(lineNumber) + ": " + *problem;
-      return false;
-    }
+    if (auto problem = parser.line(w)) return fail(*problem);
   }
-  if (in.bad()) {
-    *error = name + ":" + std::to_string(lineNumber + 1) + ": cannot read further";
-    return false;
-  }
-  if (!parser.ended()) {
-    *error = name + ":" + std::to_string(lineNumber + 1) +
-             ": the recording stops before its end line (was the run cut short?)";
-    return false;
-  }
+  ++lineNumber;
+  if (!parser.ended()) return fail("the recording stops before its end line (was the run cut short?)");
   return true;
 }
 

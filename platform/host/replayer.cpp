@@ -1,6 +1,7 @@
 #include "host/replayer.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace host {
 
@@ -29,7 +30,7 @@ Replayer::Verdict Replayer::check(uint64_t number, uint32_t checksum, uint32_t* 
 }
 
 const FrameRecord* Replayer::recordAtOrBefore(uint64_t number) const {
-  const std::vector<FrameRecord>& frames = recording_.frames;
+  const std::deque<FrameRecord>& frames = recording_.frames;
   auto after = std::upper_bound(frames.begin(), frames.end(), number,
                                 [](uint64_t n, const FrameRecord& r) { return n < r.number; });
   return after == frames.begin() ? nullptr : &*(after - 1);

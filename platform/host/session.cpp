@@ -15,6 +15,7 @@
 #include "host/data_folder.h"
 #include "host/pictures_folder.h"
 #include "host/png_file.h"
+#include "host/recording_limits.h"
 #include "host/recording_reader.h"
 #include "host/run_hooks.h"
 #include "host/run_state.h"
@@ -136,6 +137,7 @@ std::optional<Failure> startRecording(RunState& state, int width, int height, in
   std::vector<DataFile> files;
   std::string error;
   if (!snapshotFolder(hostDataFolder(), &files, &error)) return Failure{1, error};
+  if (!dataFilesFitRecording(files, &error)) return Failure{1, "--record: " + hostDataFolder() + ": " + error};
   state.writer = std::make_unique<RecordingWriter>();
   if (!state.writer->open(*state.options.recordPath, &error)) return Failure{2, "--record: " + error};
   state.writer->header(seed, width, height, files);
@@ -187,13 +189,14 @@ bool screenshotsAllTaken(const RunState& state) {
   return false;
 }
 
-void finishRecording(RunState& state) {
-  if (!state.recorder) return;
+// False when the recording could not be completed: then the run failed.
+bool finishRecording(RunState& state) {
+  if (!state.recorder) return true;
   uint64_t frames = state.recorder->finish();
   std::string error;
-  if (!state.writer->finish(frames, &error)) {
-    std::fprintf(stderr, "%s: --record: %s\n", state.options.programName.c_str(), error.c_str());
-  }
+  if (state.writer->finish(frames, &error)) return true;
+  std::fprintf(stderr, "%s: --record: %s\n", state.options.programName.c_str(), error.c_str());
+  return false;
 }
 
 // True unless the replay ended at another frame than the recording did
@@ -240,8 +243,8 @@ int startSession(const Options& options, const ProgramIdentity& identity) {
 
 void finishSession() {
   if (!run) return;
-  finishRecording(*run);
-  bool complete = replayRanToItsEnd(*run);
+  bool recorded = finishRecording(*run);
+  bool complete = replayRanToItsEnd(*run) && recorded;
   bool failedAlready = !complete || run->replayFailed || run->screenshotFailed;
   if (!failedAlready && !screenshotsAllTaken(*run)) complete = false;
   removeFreshFolder(*run);

@@ -149,14 +149,50 @@ TEST_F(TextureDecode, StopsOnWhatItCannotDecode) {
   }
 }
 
-TEST_F(TextureDecode, TruncatedFileStopsInsteadOfReadingPastIt) {
+TEST_F(TextureDecode, TruncatedFileStopsBeforeDecoding) {
   const std::vector<uint8_t> whole = encodeRgba(16, 16, std::vector<uint32_t>(256, 0xff336699));
-  for (size_t keep : {size_t(8), size_t(20), size_t(33), whole.size() / 2, whole.size() - 13}) {
+  for (size_t keep : {size_t(8), size_t(20), size_t(33), whole.size() / 2, whole.size() - 1}) {
     // A copy of exactly the kept length, so reading past it would leave the buffer.
     const std::vector<uint8_t> truncated(whole.begin(), whole.begin() + keep);
     EXPECT_DEATH(loadPng(truncated.data(), truncated.size()),
-                 "ReadDataFromMemory: Assertion `byteCountToRead <= bytesleftinpng' failed")
+                 "loadPng: Assertion `pngchunksinside\\(png, size\\)' failed")
         << keep << " bytes kept";
+  }
+}
+
+// A chunk of the file: its length, type and data, and a CRC (not checked
+// before the length is).
+std::vector<uint8_t> chunk(uint32_t length, const char* type, std::vector<uint8_t> data) {
+  std::vector<uint8_t> bytes = {uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)};
+  bytes.insert(bytes.end(), type, type + 4);
+  bytes.insert(bytes.end(), data.begin(), data.end());
+  bytes.insert(bytes.end(), 4, 0);
+  return bytes;
+}
+
+TEST_F(TextureDecode, AChunkLongerThanTheFileStopsBeforeAnyAllocation) {
+  const std::vector<uint8_t> whole = encodeRgba(2, 2, std::vector<uint32_t>(4, 0xff000000));
+  const std::vector<uint8_t> signatureAndHeader(whole.begin(), whole.begin() + 33);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> after;  // what follows the header chunk
+  };
+  const Case cases[] = {
+      // 45 bytes whose text chunk claims a GiB.
+      {"text chunk of a GiB", std::vector<uint8_t>{0x40, 0, 0, 0, 't', 'E', 'X', 't', 'k', 'e', 'y', 0}},
+      {"length past 2^31", chunk(0x80000000u, "tEXt", {})},
+      {"data one byte short", [] {
+         std::vector<uint8_t> text = chunk(5, "tEXt", {'a', 0, 'b', 'c', 'd'});
+         text.pop_back();
+         return text;
+       }()},
+      {"no end chunk", chunk(1, "tEXt", {'a'})},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = signatureAndHeader;
+    bytes.insert(bytes.end(), c.after.begin(), c.after.end());
+    EXPECT_DEATH(loadPng(bytes.data(), bytes.size()), "loadPng: Assertion `pngchunksinside\\(png, size\\)' failed")
+        << c.name;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "host/data_folder.h"
 #include "host/frame_checksum.h"
 #include "host/png_file.h"
+#include "host/recording_limits.h"
 #include "host/recording_reader.h"
 #include "host/recording_writer.h"
 
@@ -295,13 +296,18 @@ struct FailingRun {
 TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
   std::ofstream(path("malformed.rec")) << "console-replay 1\nseed 1\nmode 320 180\nframe 1 - - - -\nend 1\n";
   std::ofstream(path("escaping.rec")) << "console-replay 1\nseed 1\nmode 320 180\nfile ../../evil 1 AA==\nend 0\n";
+  fs::create_directories(path("big"));
+  std::ofstream(path("big/save.bin")) << std::string(host::kMaxDataFileBytes + 1, 'x');
   const FailingRun cases[] = {
       {"bad frame count", {"--headless", "--frames", "zero"}, 2, "demo: --frames: 'zero' is not"},
       {"unknown option", {"--headless", "--turbo"}, 2, "demo: unknown option --turbo"},
       {"missing replay", {"--headless", "--replay", "none.rec"}, 2, "none.rec: cannot open"},
       {"malformed replay", {"--headless", "--replay", "malformed.rec"}, 2, "malformed.rec:4: "},
       {"escaping path in a replay", {"--headless", "--replay", "escaping.rec"}, 2, "escaping.rec:4: "},
+      {"endless replay", {"--headless", "--replay", "/dev/zero"}, 2, "/dev/zero:1: the line is longer than 2097152"},
       {"unwritable recording", {"--headless", "--record", "no/such/run.rec"}, 2, "demo: --record: "},
+      {"data folder too large to record", {"--headless", "--data-dir", "big", "--record", "big.rec"}, 1,
+       "save.bin is larger than 1048576 bytes"},
   };
   for (const FailingRun& c : cases) {
     ProcessResult result = demo(c.args);
@@ -310,6 +316,16 @@ TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
     EXPECT_EQ(result.out, "") << c.name;
   }
   EXPECT_FALSE(fs::exists(path("../../evil")));
+}
+
+TEST_F(DemoRuns, ARecordingThatCannotBeWrittenFailsTheRun) {
+  // A full disk: every write to the recording fails.
+  fs::create_symlink("/dev/full", path("full.rec.part"));
+  ProcessResult result = demo({"--headless", "--frames", "3", "--mode", "160x90", "--record", "full.rec"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("demo: --record: full.rec.part: the recording could not be written"), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(fs::exists(path("full.rec")));
 }
 
 TEST_F(DemoRuns, WithoutADisplayAWindowedRunSaysToUseHeadless) {

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "console/sysutil.h"
+#include "host/base64.h"
 #include "host/data_folder.h"
+#include "host/recording_limits.h"
 #include "host/recording_writer.h"
 
 namespace {
@@ -146,6 +148,78 @@ TEST(RecordingReader, AMalformedFileIsRefusedWithItsLine) {
     EXPECT_EQ(error.rfind(where, 0), 0u) << c.name << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.name;
   }
+}
+
+struct LimitCase {
+  const char* name;
+  std::string text;
+  int line;
+  uint64_t limit;
+};
+
+std::string repeated(const std::string& piece, size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+std::string fileLine(int index, size_t bytes) {
+  return "file f" + std::to_string(index) + " " + std::to_string(bytes) + " " +
+         (bytes ? host::base64Encode(std::vector<uint8_t>(bytes, 7)) : "-") + "\n";
+}
+
+std::string dataFiles(int count, size_t bytes) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += fileLine(i, bytes);
+  return text;
+}
+
+TEST(RecordingReader, AFilePastALimitIsRefusedWithItsLineAndTheLimit) {
+  const std::string frame = "frame 1 - - - - -";
+  const LimitCase cases[] = {
+      {"endless first line", std::string(host::kMaxRecordingLineBytes + 1, '\0'), 1, host::kMaxRecordingLineBytes},
+      {"long frame line", header(frame + std::string(host::kMaxRecordingLineBytes, ' ') + "\nend 1\n"), 4,
+       host::kMaxRecordingLineBytes},
+      {"a line full of events", header(frame + repeated(" 0131", 400'000) + "\nend 1\n"), 4,
+       host::kMaxEventsPerFrame},
+      {"one event too many", header(frame + repeated(" 0131", 65) + "\nend 1\n"), 4, host::kMaxEventsPerFrame},
+      {"too many events in all",
+       header([&] {
+         std::string text;
+         for (uint64_t n = 1; n <= host::kMaxRecordingEvents / 64 + 1; ++n) {
+           text += "frame " + std::to_string(n) + " - - - - -" + repeated(" 0131", 64) + "\n";
+         }
+         return text;
+       }()),
+       4 + int(host::kMaxRecordingEvents / 64), host::kMaxRecordingEvents},
+      {"large data-folder file", header("file a " + std::to_string(host::kMaxDataFileBytes + 1) + " AA==\nend 0\n"), 4,
+       host::kMaxDataFileBytes},
+      {"large data folder", header(dataFiles(16, host::kMaxDataFileBytes) + fileLine(16, 1) + "end 0\n"), 20,
+       host::kMaxDataFolderBytes},
+      {"many data-folder files", header(dataFiles(host::kMaxDataFiles + 1, 0) + "end 0\n"),
+       4 + int(host::kMaxDataFiles), host::kMaxDataFiles},
+  };
+  for (const LimitCase& c : cases) {
+    host::Recording r;
+    std::string error;
+    ASSERT_FALSE(read(c.text, &r, &error)) << c.name;
+    std::string where = "run.rec:" + std::to_string(c.line) + ": ";
+    EXPECT_EQ(error.rfind(where, 0), 0u) << c.name << ": " << error.substr(0, 200);
+    const std::string limit = std::to_string(c.limit);
+    EXPECT_NE(error.find(" " + limit + " "), std::string::npos) << c.name << ": " << error;
+    EXPECT_LT(error.size(), 200u) << c.name;
+  }
+}
+
+TEST(RecordingReader, ARecordingAtEveryLimitIsRead) {
+  std::string text = header(dataFiles(15, host::kMaxDataFileBytes) + fileLine(15, host::kMaxDataFileBytes));
+  text += "frame 1 - - - - -" + repeated(" 0131", host::kMaxEventsPerFrame) + "\nend 1\n";
+  host::Recording r;
+  std::string error;
+  ASSERT_TRUE(read(text, &r, &error)) << error.substr(0, 200);
+  EXPECT_EQ(r.files.size(), 16u);
+  EXPECT_EQ(r.frames.at(0).events.size(), host::kMaxEventsPerFrame);
 }
 
 TEST(RecordingReader, AMissingFileIsNamed) {

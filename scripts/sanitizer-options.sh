@@ -1,0 +1,5 @@
+# Sourced by the scripts that run the sanitizer build: every report stops
+# the program with its stack, and leaks are reported at exit. Options
+# already set in the environment are kept.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1:strict_init_order=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

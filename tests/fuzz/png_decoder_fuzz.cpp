@@ -1,0 +1,43 @@
+// Fuzz target: any bytes as an embedded PNG image. The decoder stops the
+// program on anything it cannot decode, as it must; here each stop is
+// caught, so that the fuzzer goes on, and what it decodes is read whole.
+// Memory errors, undefined behaviour, leaks and allocations larger than
+// the fuzzer allows (scripts/fuzz.sh) are what count as findings.
+#include <setjmp.h>
+#include <signal.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "console/gpu_debug.h"
+#include "fuzz_check.h"
+#include "generic/texture.h"
+
+namespace {
+
+sigjmp_buf decodeStopped;
+
+void onAbort(int) { siglongjmp(decodeStopped, 1); }
+
+void readWhole(const Image& image) {
+  FUZZ_CHECK(image.data != nullptr && image.width > 0 && image.height > 0);
+  uint32_t sum = 0;
+  for (uint64_t i = 0; i < uint64_t(image.width) * image.height; ++i) sum += image.data[i];
+  // Keeps the reads.
+  volatile uint32_t kept = sum;
+  (void)kept;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  struct sigaction stop = {};
+  struct sigaction previous = {};
+  stop.sa_handler = onAbort;
+  sigaction(SIGABRT, &stop, &previous);
+  if (sigsetjmp(decodeStopped, 1) == 0) readWhole(loadPng(data, size));
+  sigaction(SIGABRT, &previous, nullptr);
+  // The images go into GPU memory, which is never freed otherwise.
+  gpuResetForTests();
+  return 0;
+}
