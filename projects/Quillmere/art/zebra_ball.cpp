@@ -90,7 +90,7 @@ uint32_t ballTexel(const std::vector<Part>& parts, double x, double y) {
   if (r > kRadius) return 0;
   const uint32_t zebra = zebraTexel(parts, x, y);
   const double edge = r / kRadius;
-  uint32_t glass = art::withAlpha(kGlass, static_cast<uint32_t>(34 + 150 * std::pow(edge, 6)));
+  uint32_t glass = art::withAlpha(kGlass, static_cast<uint32_t>(52 + 140 * std::pow(edge, 6)));
   if (r > kRadius - 3.5) glass = kGlassRim;
   // Highlights, up and to the left: a curved streak and a dot.
   const double a = std::atan2(y - kCenter, x - kCenter);
