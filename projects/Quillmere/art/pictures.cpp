@@ -76,7 +76,7 @@ uint32_t bananaBowl(double x, double y) {
                          : art::mixColor(rgb(142, 86, 52), rgb(104, 60, 36), (y - table) / 40);
   // Bananas: three arcs lying over the bowl's rim.
   for (int k = 0; k < 3; ++k) {
-    const double cx = 94 + (k - 1) * 22, cy = 78 + k * 6;
+    const double cx = 94 + (k - 1) * 20, cy = 62 + k * 6;
     const double d = arcDistance(x, y, cx, cy, 62, 0.55 + k * 0.12, 2.5 - k * 0.1, 10);
     if (d < 0.5) {
       const double t = clamp01(0.5 - d);

@@ -48,9 +48,9 @@ std::vector<Part> zebraParts() {
       {capsule(112, 160, 106, 204, 8.5), 0, 1, 10},       // front legs
       {capsule(128, 162, 128, 206, 8.5), 0, 1, 10},
       {capsule(112, 130, 88, 92, 17), 0.55, -0.84, 13},   // neck
-      {capsule(86, 80, 52, 100, 14), -0.5, -0.86, 11},    // head
-      {capsule(88, 70, 94, 52, 5.5), 0, 1, 0},            // ears
-      {capsule(80, 70, 76, 52, 5.5), 0, 1, 0},
+      {capsule(92, 74, 100, 54, 6), 0, 1, 0},             // ears
+      {capsule(84, 74, 84, 54, 6), 0, 1, 0},
+      {capsule(90, 84, 58, 104, 15), -0.53, -0.85, 12},   // head
   };
 }
 
@@ -74,14 +74,16 @@ uint32_t zebraTexel(const std::vector<Part>& parts, double x, double y) {
     if (p.shape(x, y) < 0) color = partColor(p, x, y);
   }
   // Mane, muzzle, hooves, tail tuft and eye.
-  if (segmentDistance(x, y, 116, 112, 92, 70, 5) < 0) color = kInk;
-  if (segmentDistance(x, y, 58, 97, 50, 102, 11) < 0) color = kMuzzle;
+  if (segmentDistance(x, y, 118, 112, 98, 76, 5) < 0) color = kInk;
+  if (std::hypot(x - 56, y - 106) < 13 && unionOf(parts, x, y) < 0) color = kMuzzle;
+  if (std::hypot(x - 50, y - 104) < 2.5) color = kInk;  // nostril
   for (double lx : {106.0, 128.0, 166.0, 184.0}) {
     const double ly = lx == 106 ? 204 : lx == 128 ? 206 : lx == 166 ? 204 : 200;
     if (std::hypot(x - lx, y - ly) < 9 && y > ly - 3) color = kInk;
   }
   if (std::hypot(x - 207, y - 153) < 6) color = kInk;
-  if (std::hypot(x - 72, y - 84) < 3.2) color = kInk;
+  if (std::hypot(x - 80, y - 86) < 3.6) color = kInk;  // eye
+  if (std::hypot(x - 79, y - 85) < 1.2) color = kCoat;
   return color;
 }
 
@@ -92,10 +94,10 @@ uint32_t ballTexel(const std::vector<Part>& parts, double x, double y) {
   const double edge = r / kRadius;
   uint32_t glass = art::withAlpha(kGlass, static_cast<uint32_t>(52 + 140 * std::pow(edge, 6)));
   if (r > kRadius - 3.5) glass = kGlassRim;
-  // Highlights, up and to the left: a curved streak and a dot.
+  // Highlights, up and to the right, clear of the zebra: a curved streak and a dot.
   const double a = std::atan2(y - kCenter, x - kCenter);
-  if (std::abs(r - kRadius * 0.8) < 6 && a > -2.7 && a < -1.9) glass = art::argb(220, 255, 255, 255);
-  if (std::hypot(x - (kCenter - 40), y - (kCenter - 86)) < 7) glass = art::argb(235, 255, 255, 255);
+  if (std::abs(r - kRadius * 0.84) < 5 && a > -1.25 && a < -0.45) glass = art::argb(220, 255, 255, 255);
+  if (std::hypot(x - (kCenter + 30), y - (kCenter - 92)) < 6) glass = art::argb(235, 255, 255, 255);
   return zebra ? art::over(glass, zebra) : glass;
 }
 
