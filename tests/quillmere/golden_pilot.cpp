@@ -11,7 +11,6 @@
 // Run through the quillmere_golden_refresh target, which also checks the
 // recording with the real executable and takes the reference pictures.
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -129,14 +129,14 @@ host::Recording readRecording() {
   return recording;
 }
 
-TEST(GoldenReplay, TheRecordingGoesTheWholeWayAtASmallMode) {
+TEST(QuillmereGoldenReplay, TheRecordingGoesTheWholeWayAtASmallMode) {
   const host::Recording recording = readRecording();
   EXPECT_GE(recording.endFrame, 5000u);
   EXPECT_EQ(recording.width, 640);
   EXPECT_EQ(recording.height, 360);
 }
 
-TEST(GoldenReplay, TheBallJumpsBouncesIsPushedAndPassesEveryLine) {
+TEST(QuillmereGoldenReplay, TheBallJumpsBouncesIsPushedAndPassesEveryLine) {
   // The recorded pads, stepped through the game's rules alone: frame k polls
   // after k frames were presented (the start-up picture and k - 1 of its own).
   const host::Recording recording = readRecording();
@@ -169,7 +169,7 @@ TEST(GoldenReplay, TheBallJumpsBouncesIsPushedAndPassesEveryLine) {
   EXPECT_GT(camposx, scriptlines[scriptlinecount - 1].x);
 }
 
-TEST(GoldenReplay, EveryFrameMatchesItsChecksumAndTheReferencePictures) {
+TEST(QuillmereGoldenReplay, EveryFrameMatchesItsChecksumAndTheReferencePictures) {
   const std::vector<uint64_t> frames = referenceFrames();
   ASSERT_GE(frames.size(), 3u) << "reference pictures in " << kGolden;
   const fs::path folder = freshFolder("replay");

@@ -6,6 +6,7 @@
 #include "generic/3dfunctions.h"
 #include "generic/genericsettings.h"
 #include "generic/rsxutil.h"
+#include "generic/texture.h"
 #include "projectsetup.h"
 #include "script.h"
 #include "sprite.h"
