@@ -116,6 +116,110 @@ TEST(QuillmereFrame, UsesTheFixedProjectionWithBlendingOn) {
   EXPECT_TRUE(textured);
 }
 
+// The camera a frame drew with: both matrices.
+struct Camera {
+  float modelview[16];
+  float projection[16];
+};
+
+Camera currentCamera() {
+  Camera camera;
+  std::memcpy(camera.modelview, cammodelviewmatrix, sizeof camera.modelview);
+  std::memcpy(camera.projection, camprojectionmatrix, sizeof camera.projection);
+  return camera;
+}
+
+// Window position of the scene point (x, y) in a layer d further from the
+// camera (negative: nearer), as translatecam(0, 0, d) places it.
+void project(const Camera& camera, float x, float y, float d, float* window) {
+  float shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, d, 1};
+  float moved[16];
+  for (int i = 0; i < 4; i++)
+    for (int j = 0; j < 4; j++) {
+      float sum = 0;
+      for (int k = 0; k < 4; k++) sum += shift[4 * i + k] * camera.modelview[4 * k + j];
+      moved[4 * i + j] = sum;
+    }
+  int32_t viewport[4] = {0, 0, 1280, 720};
+  float projection[16];
+  std::memcpy(projection, camera.projection, sizeof projection);
+  ASSERT_EQ(glhProjectf(x, y, 0, moved, projection, viewport, window), 1);
+}
+
+// The quad's corners must be the scene corners given (texture-quad order),
+// in the layer at depth d.
+void expectCorners(const Camera& camera, const TracedQuad& q, const float (&corners)[4][2], float d,
+                   const std::string& what) {
+  for (int i = 0; i < 4; i++) {
+    float w[3];
+    project(camera, corners[i][0], corners[i][1], d, w);
+    EXPECT_NEAR(q.x[i], w[0], 1e-2) << what << " corner " << i;
+    EXPECT_NEAR(q.y[i], w[1], 1e-2) << what << " corner " << i;
+    EXPECT_NEAR(q.z[i], w[2], 1e-5) << what << " corner " << i;
+  }
+}
+
+// A quad not centred: corner (x, y), size (w, h).
+void expectBox(const Camera& camera, const TracedQuad& q, float x, float y, float w, float h, float d,
+               const std::string& what) {
+  const float corners[4][2] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
+  expectCorners(camera, q, corners, d, what);
+}
+
+// A quad centred on (x, y), turned by angle radians.
+void expectTurned(const Camera& camera, const TracedQuad& q, float x, float y, float w, float h, float angle,
+                  float d, const std::string& what) {
+  const float hx = w * 0.5f, hy = h * 0.5f;
+  const float off[4][2] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
+  const double c = std::cos(angle), s = std::sin(angle);
+  float corners[4][2];
+  for (int i = 0; i < 4; i++) {
+    corners[i][0] = angle == 0.0f ? x + off[i][0] : static_cast<float>(x + off[i][0] * c - off[i][1] * s);
+    corners[i][1] = angle == 0.0f ? y + off[i][1] : static_cast<float>(y + off[i][0] * s + off[i][1] * c);
+  }
+  expectCorners(camera, q, corners, d, what);
+}
+
+TEST(QuillmereFrame, EachLayerLiesAtItsDepth) {
+  RunScript script;
+  script.frames = 90;
+  script.trace = true;
+  std::vector<GpuTraceCall> calls;
+  Camera camera{};
+  float cam[2] = {}, ball[2] = {}, zebra[2] = {}, bunny = 0;
+  script.afterFrame = [&](int64_t frame, const std::vector<GpuTraceCall>& c) {
+    if (frame != 90) return;
+    calls = c;
+    camera = currentCamera();  // each layer restores the camera's own matrices
+    cam[0] = camposx, cam[1] = camposy;
+    ball[0] = playerposx, ball[1] = playerposy;
+    zebra[0] = zebraposx, zebra[1] = zebraposy;
+    bunny = bunnyposx[0];
+  };
+  runQuillmere(script);
+  const std::vector<TracedQuad> quads = drawsIn(calls).quads;
+  ASSERT_EQ(quads.size(), expectedFrameCoords().size());
+  // The score box at 1.75 and its text just in front.
+  expectBox(camera, quads[0], cam[0] - 1.5f - 0.1f, -(cam[1] + 0.25f) - 0.1f, 0.1f, 0.1f, 1.75f, "score box corner");
+  expectBox(camera, quads[9], cam[0] - 1.5f, -(cam[1] + 0.25f), 0.1f, 0.1f, 1.725f, "score text");
+  // Line 0's body at 1.7, its text just in front.
+  const size_t line0 = 9 + glyphsIn("SCORE: 0");
+  expectBox(camera, quads[line0 + 4], 6.75f, -0.9f, 22 * 0.06f, 0.05f, 1.7f, "line 0 body");
+  expectBox(camera, quads[line0 + 9], 6.75f, -(0.9f + 0.025f), 0.1f, 0.1f, 1.675f, "line 0 first glyph");
+  // The title at 1.5, the episode title at 0.5, then the pictures at 0.5.
+  size_t next = line0;
+  for (const scriptline& line : scriptlines) next += 9 + glyphsIn(line.text);
+  expectTurned(camera, quads[next], 5.0f, -0.65f, 1.75f, 1.25f, 0, 1.5f, "logo");
+  expectTurned(camera, quads[next + 1], 4.75f, -0.4f, 1.0f, 0.2f, 0, 0.5f, "episode");
+  expectTurned(camera, quads[next + 2], 6.0f, -0.3f, 0.3f, 0.5f, 0, 0.5f, "first picture");
+  expectTurned(camera, quads[next + 111], 115.0f, -0.3f, 0.3f, 0.5f, 0, 0.5f, "last picture");
+  // The zebra at 0.05 and the ball in the play plane, rolling with their x;
+  // the bunnies in front at -0.05.
+  expectTurned(camera, quads[next + 112], zebra[0], -zebra[1], 0.34f, 0.34f, zebra[0] * 5.0f, 0.05f, "zebra");
+  expectTurned(camera, quads[next + 113], ball[0], -ball[1], 0.28f, 0.28f, ball[0] * 5.0f, 0, "ball");
+  expectTurned(camera, quads[next + 114], bunny, -0.125f, 0.17f, 0.34f, 0, -0.05f, "bunny 0");
+}
+
 // Draws with a camera straight in front of the scene plane (turned half a
 // turn about x, as the game's, so heights point up), and checks what the
 // drawers sent against the scene corners projected through that camera.
@@ -126,8 +230,7 @@ class DrawerTest : public ::testing::Test {
     script.trace = true;
     script.afterFrame = [&](int64_t, const std::vector<GpuTraceCall>&) {
       set3dcamera(1.0f, -0.5f, -2.0f, 3.14159265f, 0, 0, 45, screena, 0.1f, 6.5f);
-      std::memcpy(modelview_, cammodelviewmatrix, sizeof modelview_);
-      std::memcpy(projection_, camprojectionmatrix, sizeof projection_);
+      camera_ = currentCamera();
       gpuTraceTake();
       drawing();
       draws_ = drawsIn(gpuTraceTake());
@@ -135,40 +238,14 @@ class DrawerTest : public ::testing::Test {
     runQuillmere(script);
   }
 
-  // Window position of the scene point (x, y) at depth d in front of the plane.
-  void project(float x, float y, float d, float* window) {
-    float modelview[16];
-    std::memcpy(modelview, modelview_, sizeof modelview);
-    float shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -d, 1};
-    float moved[16];
-    for (int i = 0; i < 4; i++)
-      for (int j = 0; j < 4; j++) {
-        float sum = 0;
-        for (int k = 0; k < 4; k++) sum += shift[4 * i + k] * modelview[4 * k + j];
-        moved[4 * i + j] = sum;
-      }
-    int32_t viewport[4] = {0, 0, 1280, 720};
-    ASSERT_EQ(glhProjectf(x, y, 0, moved, projection_, viewport, window), 1);
-  }
-
-  // The quad's corners must be the scene corners given (texture-quad order).
   void expectCorners(const TracedQuad& q, const float (&corners)[4][2], float depth, const std::string& what) {
-    for (int i = 0; i < 4; i++) {
-      float w[3];
-      project(corners[i][0], corners[i][1], depth, w);
-      EXPECT_NEAR(q.x[i], w[0], 1e-2) << what << " corner " << i;
-      EXPECT_NEAR(q.y[i], w[1], 1e-2) << what << " corner " << i;
-    }
+    quillmeretest::expectCorners(camera_, q, corners, -depth, what);
   }
-
-  // A quad not centred: corner (x, y), size (w, h).
   void expectBox(const TracedQuad& q, float x, float y, float w, float h, float depth, const std::string& what) {
-    const float corners[4][2] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
-    expectCorners(q, corners, depth, what);
+    quillmeretest::expectBox(camera_, q, x, y, w, h, -depth, what);
   }
 
-  float modelview_[16];
-  float projection_[16];
+  Camera camera_{};
   TracedDraws draws_;
 };
 
