@@ -3,7 +3,7 @@
 // push it back before jumping over them and clears the others with a jump,
 // bounces with Cross held for a stretch, rolls at half speed and pushes the
 // stick straight up for a while, and goes all the way past the closing line
-// (x 108.9), where it rests. The run is recorded in the host's recording
+// (x 108.9), where it rests with THE END in view. The run is recorded in the host's recording
 // format, with the checksum of every frame, and ends with a quit request.
 //
 //   quillmere_golden_pilot OUT.rec [WIDTH HEIGHT [SEED]]
@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr float kEndX = 110.5f;      // past the closing line, whose bubble is then well in view
+constexpr float kEndX = 109.0f;      // at the closing line (x 108.9), whose bubble then stands mid-view
 constexpr int64_t kRestAtEnd = 150;  // frames of rest after that
 constexpr int kPushesAllowed = 2;    // zebras that may push the ball before it jumps them
 constexpr int kPushFrames = 40;      // frames of pushing before the jump from contact
