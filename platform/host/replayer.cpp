@@ -29,6 +29,12 @@ Replayer::Verdict Replayer::check(uint64_t number, uint32_t checksum, uint32_t* 
   return Verdict::Mismatch;
 }
 
+bool Replayer::checks(uint64_t number) const {
+  if (number > recording_.endFrame) return true;  // the check reports the overrun
+  const FrameRecord* record = recordAtOrBefore(number);
+  return record && record->number == number && record->checksum;
+}
+
 const FrameRecord* Replayer::recordAtOrBefore(uint64_t number) const {
   const std::deque<FrameRecord>& frames = recording_.frames;
   auto after = std::upper_bound(frames.begin(), frames.end(), number,

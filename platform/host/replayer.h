@@ -29,6 +29,10 @@ class Replayer {
   // the recorded checksum on a mismatch.
   Verdict check(uint64_t number, uint32_t checksum, uint32_t* expected) const;
 
+  // Whether check() would compare presented frame `number` at all: false
+  // for frames the recording holds no checksum of, so none is computed.
+  bool checks(uint64_t number) const;
+
  private:
   const FrameRecord* recordAtOrBefore(uint64_t number) const;
 

@@ -145,7 +145,7 @@ void takeScreenshots(const video::Frame& frame, uint64_t number) {
 }
 
 void observeFrame(const video::Frame& frame, uint64_t number) {
-  bool needsChecksum = run->recorder || run->replayer;
+  bool needsChecksum = run->recorder || (run->replayer && run->replayer->checks(number));
   uint32_t checksum = needsChecksum ? frameChecksum(frame) : 0;
   if (run->replayer) verifyFrame(frame, number, checksum);
   if (run->recorder) run->recorder->presented(checksum);

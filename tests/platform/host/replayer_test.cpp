@@ -68,6 +68,8 @@ TEST(Replayer, ChecksEachRecordedChecksum) {
   for (const auto& c : cases) {
     uint32_t expected = 0;
     EXPECT_EQ(replay.check(c.number, c.checksum, &expected), c.verdict) << c.number;
+    // No checksum is worked out for a frame the check would not compare.
+    EXPECT_EQ(replay.checks(c.number), c.verdict != host::Replayer::Verdict::Unchecked) << c.number;
     if (c.verdict == host::Replayer::Verdict::Mismatch) {
       EXPECT_EQ(expected, 0x22u);
     }
