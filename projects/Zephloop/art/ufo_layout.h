@@ -8,6 +8,11 @@
 
 namespace ufoart {
 
+// The model's numbers describe a saucer 0.1 across, the size of its
+// collision circle; it is written out at this share of that, so the chase
+// camera sees past it.
+constexpr double kModelSize = 0.85;
+
 constexpr double kTextureWidth = 256;
 constexpr double kTextureHeight = 128;
 

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
        [](meshart::ObjBuilder& out) { trackart::buildTurn(out, true); }},
       {"trackturnr", kTrackAuthoredScale, trackTexture, trackTexture, 158,
        [](meshart::ObjBuilder& out) { trackart::buildTurn(out, false); }},
-      {"ufo", kUfoAuthoredScale, ufoart::kTextureWidth, ufoart::kTextureHeight, 1657, ufoart::buildUfo},
+      {"ufo", kUfoAuthoredScale * ufoart::kModelSize, ufoart::kTextureWidth, ufoart::kTextureHeight, 1657, ufoart::buildUfo},
   };
   for (const Model& model : models) {
     if (!writeModel(argv[1], model)) return 1;

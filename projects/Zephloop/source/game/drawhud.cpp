@@ -1,6 +1,5 @@
 #include "drawhud.h"
 
-#include <cstdint>
 #include <cstdio>
 
 #include "generic/3dfunctions.h"
@@ -20,18 +19,30 @@ constexpr float kLineStep = 20.0f;
 
 }  // namespace
 
+void formathudline(int line, char* temptext, size_t size) {
+  switch (line) {
+    case 0:
+      std::snprintf(temptext, size, "%s%i%s%i", "track position: ",
+                    trackprogressat(trackcell(playerposx), trackcell(playerposz)), "/", tracklength);
+      break;
+    case 1:
+      std::snprintf(temptext, size, "%s%i", "laps completed: ", lapcount);
+      break;
+    case 2:
+      std::snprintf(temptext, size, "%s%f%s", "time:      ", laptime, " seconds");
+      break;
+    default:
+      std::snprintf(temptext, size, "%s%f%s", "best time: ", bestlaptime, " seconds");
+      break;
+  }
+}
+
 void drawhud() {
   set2dcamera(0, kHudHeight, 0, kHudHeight * screena);
   usetexture(fonttexture_image);
-  const int32_t x = trackcell(playerposx);
-  const int32_t z = trackcell(playerposz);
   char temptext[256];
-  std::snprintf(temptext, sizeof temptext, "%s%i%s%i", "track position: ", trackprogressat(x, z), "/", tracklength);
-  drawtext(kLeft, kFirstLine, temptext, 1.0f);
-  std::snprintf(temptext, sizeof temptext, "%s%i", "laps completed: ", lapcount);
-  drawtext(kLeft, kFirstLine + kLineStep, temptext, 1.0f);
-  std::snprintf(temptext, sizeof temptext, "%s%f%s", "time:      ", laptime, " seconds");
-  drawtext(kLeft, kFirstLine + 2 * kLineStep, temptext, 1.0f);
-  std::snprintf(temptext, sizeof temptext, "%s%f%s", "best time: ", bestlaptime, " seconds");
-  drawtext(kLeft, kFirstLine + 3 * kLineStep, temptext, 1.0f);
+  for (int line = 0; line < hudlines; line++) {
+    formathudline(line, temptext, sizeof temptext);
+    drawtext(kLeft, kFirstLine + line * kLineStep, temptext, 1.0f);
+  }
 }
