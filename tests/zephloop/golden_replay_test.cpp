@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/bumpintoworld.h"
 #include "game/play.h"
 #include "generic/input.h"
 #include "host/png_file.h"
@@ -135,7 +135,7 @@ TEST(GoldenReplay, TheRecordingIsAtLeast20SecondsLong) {
 struct RaceSummary {
   int32_t lowestLaps = 0, highestLaps = 0;
   float bestAfterFirstLap = 0;
-  int scrapeFrames = 0;  // frames in which a wall took speed off
+  int scrapeFrames = 0;  // frames that end touching a wall
 };
 
 RaceSummary replayRules(const host::Recording& recording) {
@@ -145,13 +145,12 @@ RaceSummary replayRules(const host::Recording& recording) {
   for (uint64_t k = 1; k < recording.endFrame; k++) {
     const pad::PortRecord pad0 = replayer.padsAfter(k)[0];
     if (pad0.connected) paddata[0] = pad0.data;
-    const float speedBefore = std::hypot(playerposmovx, playerposmovz);
-    const float xBefore = playerposx, zBefore = playerposz;
     const int32_t lapsBefore = lapcount;
     play();
-    // Without a wall the new velocity is 0.965 of the old plus at most the drive.
-    const float moved = std::hypot(playerposx - xBefore, playerposz - zBefore);
-    if (speedBefore > 0.01f && moved < speedBefore * 0.9f) summary.scrapeFrames++;
+    // Touching: a slightly larger circle at the same place would be pushed.
+    float x = playerposx, z = playerposz;
+    bumpintoworld(&x, &z, 0.0502f);
+    if (x != playerposx || z != playerposz) summary.scrapeFrames++;
     if (lapcount == 1 && lapsBefore == 0) summary.bestAfterFirstLap = bestlaptime;
     summary.lowestLaps = std::min(summary.lowestLaps, lapcount);
     summary.highestLaps = std::max(summary.highestLaps, lapcount);
