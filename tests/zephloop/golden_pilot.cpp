@@ -6,8 +6,9 @@
 // of every frame, and ends with a quit request as a recording cut by
 // --frames does.
 //
-//   zephloop_golden_pilot OUT.rec [FRAMES [SEED]]
+//   zephloop_golden_pilot OUT.rec [FRAMES [SEED [WIDTH HEIGHT]]]
 //
+// (another video mode makes a recording for looking at the game there).
 // Run through the zephloop_golden_refresh target, which also checks the
 // recording with the real executable and takes the reference pictures.
 
@@ -51,8 +52,8 @@ pad::PortRecords portsWithPad0(const PadData& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: zephloop_golden_pilot OUT.rec [FRAMES [SEED]]\n");
+  if (argc < 2 || argc > 6 || argc == 5) {
+    std::fprintf(stderr, "usage: zephloop_golden_pilot OUT.rec [FRAMES [SEED [WIDTH HEIGHT]]]\n");
     return 2;
   }
   const std::string out = argv[1];
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
   zephlooptest::RunScript script;
   script.frames = frames;
   script.clock = seed;
+  if (argc == 6) {
+    script.width = static_cast<uint16_t>(std::atoi(argv[4]));
+    script.height = static_cast<uint16_t>(std::atoi(argv[5]));
+  }
   writer.header(seed, script.width, script.height, {});
   host::Recorder recorder([&](const host::FrameRecord& record) { writer.frame(record); });
   zephlooptest::RoutePilot pilot;

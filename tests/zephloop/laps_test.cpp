@@ -79,5 +79,17 @@ TEST_F(LapsTest, MovingBetweenOtherCellsCountsNothing) {
   EXPECT_EQ(lapcount, 0);
 }
 
+TEST_F(LapsTest, APositionOffTheGridCountsAsOffTheRoute) {
+  placeUfo(-3.0f, 0.0f, 0.0f, 0.0f);
+  play();
+  placeUfo(0.0f, 0.0f, 0.0f, 0.0f);
+  play();
+  EXPECT_EQ(lapcount, 0);
+  placeUfo(0.0f, 12.0f, 0.0f, 0.03f);
+  play();
+  EXPECT_EQ(lapcount, 0);
+  EXPECT_FLOAT_EQ(laptime, 3 * 0.016666668f) << "no lap: the clock ran on";
+}
+
 }  // namespace
 }  // namespace zephlooptest
