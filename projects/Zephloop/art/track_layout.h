@@ -10,9 +10,14 @@ namespace trackart {
 
 constexpr double kCellHalf = 0.5;
 constexpr double kCorridorHalf = 0.4;
-constexpr double kFloorY = -0.05;     // the UFO hovers at 0.1
-constexpr double kWallTopY = 0.04;
-constexpr double kWallFootY = -0.07;  // below the floor, so no gap shows at its edge
+// The UFO hovers at 0.1 and the chase camera flies at 0.14. With a view 80
+// degrees high and held level, the camera sees the floor only from 0.26
+// ahead and the wall tops from 0.18 ahead, farther than any triangle of the
+// pieces is long, so a triangle that the near plane drops (all or nothing)
+// is never in sight, even with the camera over a wall.
+constexpr double kFloorY = -0.08;
+constexpr double kWallTopY = -0.01;
+constexpr double kWallFootY = -0.095;  // below the floor, so no gap shows at its edge
 
 // Floor quads across the corridor and along a straight, and the floor lines
 // at +-kLineOffset from the middle (the edge lines) and in the middle.
