@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 
 #include "game/bumpintoworld.h"
 #include "game/play.h"
+#include "game/track.h"
 #include "generic/input.h"
 #include "host/png_file.h"
 #include "host/recording_reader.h"
@@ -136,7 +139,26 @@ struct RaceSummary {
   int32_t lowestLaps = 0, highestLaps = 0;
   float bestAfterFirstLap = 0;
   int scrapeFrames = 0;  // frames that end touching a wall
+  int cornerFrames = 0;  // frames that end touching a block's corner
 };
+
+// Whether the UFO's circle (radius 0.05) touches a solid block at one of
+// its corners, where the push out is radial and the UFO slides round.
+bool touchesABlockCorner(float x, float z) {
+  const int32_t cx = static_cast<int32_t>(std::floor(x)), cz = static_cast<int32_t>(std::floor(z));
+  for (int32_t bx = cx - 1; bx <= cx + 1; bx++) {
+    for (int32_t bz = cz - 1; bz <= cz + 1; bz++) {
+      const bool ring = bx == -1 || bx == tracksize || bz == -1 || bz == tracksize;
+      const bool onGrid = bx >= 0 && bx < tracksize && bz >= 0 && bz < tracksize;
+      if (!ring && !(onGrid && track[bx][bz] == 0)) continue;
+      const float left = bx - 0.6f, right = bx + 0.6f, near = bz - 0.6f, far = bz + 0.6f;
+      if ((x > left && x < right) || (z > near && z < far)) continue;  // beside a side, not a corner
+      const float cornerX = x < left ? left : right, cornerZ = z < near ? near : far;
+      if (std::hypot(x - cornerX, z - cornerZ) < 0.0502f) return true;
+    }
+  }
+  return false;
+}
 
 RaceSummary replayRules(const host::Recording& recording) {
   host::Replayer replayer(recording);
@@ -151,6 +173,7 @@ RaceSummary replayRules(const host::Recording& recording) {
     float x = playerposx, z = playerposz;
     bumpintoworld(&x, &z, 0.0502f);
     if (x != playerposx || z != playerposz) summary.scrapeFrames++;
+    if (touchesABlockCorner(playerposx, playerposz)) summary.cornerFrames++;
     if (lapcount == 1 && lapsBefore == 0) summary.bestAfterFirstLap = bestlaptime;
     summary.lowestLaps = std::min(summary.lowestLaps, lapcount);
     summary.highestLaps = std::max(summary.highestLaps, lapcount);
@@ -168,6 +191,8 @@ TEST(GoldenReplay, TheRaceCrossesBackwardsThenSetsABestLap) {
   EXPECT_GT(summary.bestAfterFirstLap, 10.0f);
   EXPECT_LT(summary.bestAfterFirstLap, 3600.0f);
   EXPECT_GE(summary.scrapeFrames, 10);
+  EXPECT_GE(summary.cornerFrames, 1) << "pushed round a corner post";
+  std::printf("golden run: %d frames touching a wall, %d a corner\n", summary.scrapeFrames, summary.cornerFrames);
 }
 
 TEST(GoldenReplay, EveryFrameMatchesItsRecordedChecksum) {
