@@ -1,5 +1,7 @@
 #include "gpu/device.h"
 
+#include <chrono>
+
 #include "console/gpu.h"
 #include "console/gpu_debug.h"
 #include "gpu/heap.h"
@@ -34,7 +36,10 @@ void Device::flush(gcmContextData* context) {
   if (!renderer_ || renderer_->threads() != threads_) renderer_ = std::make_unique<Renderer>(threads_);
   MemoryView memory{Heap::instance().base(), Heap::instance().size()};
   for (Segment& segment : context->segments) {
+    const auto start = std::chrono::steady_clock::now();
     renderer_->run(segment.list, memory);
+    busyNanoseconds_ += static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
     if (segment.flipBuffer >= 0) present(segment.flipBuffer);
   }
   // Begin a fresh list; the current state carries over to it. The first
@@ -110,6 +115,8 @@ void gcmResetFlipStatus(void) {
 }
 
 void gpuSetThreads(int threads) { gpu::Device::instance().setThreads(threads); }
+
+uint64_t gpuBusyNanoseconds() { return gpu::Device::instance().busyNanoseconds(); }
 
 uint8_t* gpuMemoryBase() { return gpu::Heap::instance().base(); }
 

@@ -33,6 +33,8 @@ class Device {
   void flush(gcmContextData* context);
 
   void setThreads(int threads);
+  // Wall time spent running command lists, summed over the whole run.
+  uint64_t busyNanoseconds() const { return busyNanoseconds_.load(); }
   uint32_t flipStatus() const { return flipStatus_.load(); }
   void resetFlipStatus() { flipStatus_ = 1; }
 
@@ -47,6 +49,7 @@ class Device {
   std::unique_ptr<Renderer> renderer_;
   int threads_ = 2;
   std::atomic<uint32_t> flipStatus_{0};
+  std::atomic<uint64_t> busyNanoseconds_{0};
 };
 
 }  // namespace gpu

@@ -49,6 +49,16 @@ TEST(ObjMesh, TextureVCountsFromTheTopAndMissingValuesAreFilled) {
   EXPECT_EQ(vertices[2].normal, (std::array<float, 3>{0, 0, 1}));
 }
 
+TEST(ObjMesh, TextureRowsAsAuthoredKeepTheFilesV) {
+  std::istringstream in(kPentagon);
+  std::vector<MeshVertex> vertices;
+  std::string error;
+  ASSERT_TRUE(mesh::readObj(in, Primitive::Triangles, vertices, error, mesh::TextureRows::AsAuthored)) << error;
+  EXPECT_EQ(vertices[0].texcoord, (std::array<float, 2>{0, 0}));
+  EXPECT_EQ(vertices[1].texcoord, (std::array<float, 2>{1, 0.25f}));
+  EXPECT_EQ(vertices[2].texcoord, (std::array<float, 2>{0, 0})) << "no texture coordinate given";
+}
+
 TEST(ObjMesh, NegativeIndicesCountFromTheEnd) {
   const std::vector<MeshVertex> vertices = convert("v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 -1\nf -3//-1 -2//-1 -1//-1\n");
   ASSERT_EQ(vertices.size(), 3u);

@@ -1,12 +1,15 @@
 // Build-time tool: turns a Wavefront OBJ model into the games' mesh asset
 // form, compiled in as four globals:
 //
-//   objmesh INPUT.obj NAME HEADER SOURCE [--quads]
+//   objmesh INPUT.obj NAME HEADER SOURCE [--quads] [--rows-as-authored]
 //
 // writes HEADER declaring and SOURCE defining NAMEvertexcount (int),
 // NAMEvertexarray (3N floats), NAMEtexturearray (2N floats) and
 // NAMEnormalarray (3N floats). An empty model gives a count of 0 and
-// one-element arrays. The output depends only on the input.
+// one-element arrays. Texture v is flipped to count from the top row, or with
+// --rows-as-authored kept as the file has it (from the bottom row), for a
+// game that flips its meshes itself at set-up. The output depends only on
+// the input.
 
 #include <cstdio>
 #include <filesystem>
@@ -84,9 +87,19 @@ bool writeFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool quads = argc == 6 && std::string(argv[5]) == "--quads";
-  if (argc != 5 && !quads) {
-    std::fprintf(stderr, "usage: objmesh INPUT.obj NAME HEADER SOURCE [--quads]\n");
+  bool quads = false, asAuthored = false;
+  for (int i = 5; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--quads") {
+      quads = true;
+    } else if (option == "--rows-as-authored") {
+      asAuthored = true;
+    } else {
+      argc = 0;  // unknown: usage
+    }
+  }
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: objmesh INPUT.obj NAME HEADER SOURCE [--quads] [--rows-as-authored]\n");
     return 2;
   }
   const std::string input = argv[1], name = argv[2], header = argv[3], source = argv[4];
@@ -101,7 +114,8 @@ int main(int argc, char** argv) {
   }
   std::vector<mesh::MeshVertex> vertices;
   std::string error;
-  if (!mesh::readObj(in, quads ? mesh::Primitive::Quads : mesh::Primitive::Triangles, vertices, error)) {
+  const mesh::TextureRows rows = asAuthored ? mesh::TextureRows::AsAuthored : mesh::TextureRows::FromTop;
+  if (!mesh::readObj(in, quads ? mesh::Primitive::Quads : mesh::Primitive::Triangles, vertices, error, rows)) {
     std::fprintf(stderr, "objmesh: %s: %s\n", input.c_str(), error.c_str());
     return 1;
   }

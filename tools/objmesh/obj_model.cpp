@@ -71,17 +71,18 @@ std::array<float, 3> faceNormal(const Lists& lists, const std::vector<Corner>& c
   return {float(n[0] / length), float(n[1] / length), float(n[2] / length)};
 }
 
-MeshVertex vertexOf(const Lists& lists, const Corner& corner, const std::array<float, 3>& fallbackNormal) {
+MeshVertex vertexOf(const Lists& lists, const Corner& corner, const std::array<float, 3>& fallbackNormal,
+                    TextureRows rows) {
   MeshVertex v;
   v.position = lists.positions[corner.position - 1];
   v.texcoord = corner.texcoord ? lists.texcoords[corner.texcoord - 1] : std::array<float, 2>{0, 0};
-  if (corner.texcoord) v.texcoord[1] = 1.0f - v.texcoord[1];
+  if (corner.texcoord && rows == TextureRows::FromTop) v.texcoord[1] = 1.0f - v.texcoord[1];
   v.normal = corner.normal ? lists.normals[corner.normal - 1] : fallbackNormal;
   return v;
 }
 
-bool addFace(std::istringstream& words, const Lists& lists, Primitive primitive, std::vector<MeshVertex>& out,
-             std::string& error) {
+bool addFace(std::istringstream& words, const Lists& lists, Primitive primitive, TextureRows rows,
+             std::vector<MeshVertex>& out, std::string& error) {
   std::vector<Corner> corners;
   for (std::string word; words >> word;) {
     Corner corner;
@@ -98,11 +99,11 @@ bool addFace(std::istringstream& words, const Lists& lists, Primitive primitive,
   }
   const std::array<float, 3> normal = faceNormal(lists, corners);
   if (primitive == Primitive::Quads) {
-    for (const Corner& corner : corners) out.push_back(vertexOf(lists, corner, normal));
+    for (const Corner& corner : corners) out.push_back(vertexOf(lists, corner, normal, rows));
     return true;
   }
   for (size_t i = 1; i + 1 < corners.size(); ++i) {
-    for (size_t k : {size_t(0), i, i + 1}) out.push_back(vertexOf(lists, corners[k], normal));
+    for (size_t k : {size_t(0), i, i + 1}) out.push_back(vertexOf(lists, corners[k], normal, rows));
   }
   return true;
 }
@@ -116,7 +117,8 @@ bool readFloats(std::istringstream& words, std::array<float, N>& values) {
 
 }  // namespace
 
-bool readObj(std::istream& in, Primitive primitive, std::vector<MeshVertex>& vertices, std::string& error) {
+bool readObj(std::istream& in, Primitive primitive, std::vector<MeshVertex>& vertices, std::string& error,
+             TextureRows rows) {
   Lists lists;
   int lineNumber = 0;
   for (std::string line; std::getline(in, line);) {
@@ -136,7 +138,7 @@ bool readObj(std::istream& in, Primitive primitive, std::vector<MeshVertex>& ver
       ok = readFloats(words, lists.normals.emplace_back());
       reason = "a normal needs x, y and z (finite)";
     } else if (kind == "f") {
-      ok = addFace(words, lists, primitive, vertices, reason);
+      ok = addFace(words, lists, primitive, rows, vertices, reason);
     }
     if (!ok) {
       error = "line " + std::to_string(lineNumber) + ": " + reason;

@@ -21,6 +21,12 @@ std::vector<GpuTraceCall> gpuTraceTake();
 // Threads the GPU rasterises with (1 or more); takes effect at the next flush.
 void gpuSetThreads(int threads);
 
+// Wall time the GPU has spent running flushed commands since the process
+// started, in nanoseconds. The work runs at the flush, on the calling
+// thread and the GPU's workers, so a frame's time less this share is the
+// game thread's own (game step, projection, command recording).
+uint64_t gpuBusyNanoseconds();
+
 // Start of GPU memory, and its size: offsets are distances from here.
 uint8_t* gpuMemoryBase();
 size_t gpuMemorySize();
