@@ -123,6 +123,16 @@ TEST(DrawWorld, DrawsTheCircleOfCellsCloserThanThirty) {
   EXPECT_EQ(street, 0);
 }
 
+TEST(DrawWorld, DrawsThePeopleOfTheSquareWithinTheCircle) {
+  int zombie = 0, robot = 0;
+  for (auto [u, v] : triangleCorners(recordedRun().play)) {
+    if (u > 0.5f && u < 0.75f && v > 0.75f) zombie++;
+    if (u > 0.75f && v > 0.5f && v < 0.75f) robot++;
+  }
+  EXPECT_GT(zombie, 0);
+  EXPECT_EQ(robot, 0);
+}
+
 TEST(DrawWorld, HeroHalfwayBetweenTwoPosesIsTheAverage) {
   std::vector<float> blended(hero_defaultvertexcount * 3);
   blendpose(blended.data(), hero_standingvertexarray, hero_walking1vertexarray, 0.5f, hero_defaultvertexcount);

@@ -1,6 +1,10 @@
-// The golden replay: a recorded run of Maskopol (title, start, walking,
-// a jump, camera turns, strikes, a flight) played back by the real
-// executable, headless, from an empty data folder. Every frame
+// The golden replays: recorded runs of Maskopol (title, a game with a kill
+// of each kind, being hurt, a flight, the game over, the title with the
+// last score, a second game) played back by the real executable, headless:
+// one from an empty data folder, one with save files present. Every frame
+// must come out with its recorded checksum, the save files must end as the
+// recorded run left them, and chosen frames must equal the reference
+// pictures. Every frame
 // must come out with its recorded checksum, and chosen frames must equal
 // the reference pictures; a picture that differs is written next to the
 // expected one and their difference, as PNG, for a person to look at.
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +35,7 @@ namespace fs = std::filesystem;
 
 const fs::path kGolden = MASKOPOL_GOLDEN_DIR;
 const fs::path kRecording = kGolden / "maskopol.rec";
+const fs::path kSavesRecording = kGolden / "maskopol-saves.rec";
 const fs::path kOutput = MASKOPOL_GOLDEN_OUTPUT;
 
 std::string readText(const fs::path& path) {
@@ -115,7 +121,18 @@ host::PngPicture difference(const host::PngPicture& expected, const host::PngPic
   return diff;
 }
 
-TEST(GoldenReplay, TheRecordingStartsWithoutSaveFiles) {
+std::vector<uint8_t> readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+int32_t bigEndianValue(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() != 4) return -1;
+  return static_cast<int32_t>((uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+                              uint32_t{bytes[3]});
+}
+
+TEST(GoldenReplay, RecordingsStartWithoutAndWithSaveFiles) {
   host::Recording recording;
   std::string error;
   ASSERT_TRUE(host::readRecordingFile(kRecording.string(), &recording, &error)) << error;
@@ -123,13 +140,46 @@ TEST(GoldenReplay, TheRecordingStartsWithoutSaveFiles) {
   EXPECT_EQ(recording.width, 1280);
   EXPECT_EQ(recording.height, 720);
   EXPECT_TRUE(recording.files.empty());
+  host::Recording withSaves;
+  ASSERT_TRUE(host::readRecordingFile(kSavesRecording.string(), &withSaves, &error)) << error;
+  ASSERT_EQ(withSaves.files.size(), 2u);
+  for (const host::DataFile& file : withSaves.files) {
+    EXPECT_EQ(file.bytes.size(), 4u) << file.path;
+  }
 }
 
-TEST(GoldenReplay, EveryFrameMatchesItsRecordedChecksum) {
-  const fs::path folder = freshFolder("checked");
-  const int status = runGame(folder, {"--replay", kRecording.string()});
-  EXPECT_EQ(status, 0) << readText(folder / "run.log")
-                       << "(a frame that differs is written as PNG in " << folder << ")";
+struct ReplayCase {
+  const char* name;
+  fs::path recording;
+  fs::path saved;  // the save files the recorded run left
+  int32_t startScore, startExperience;
+};
+
+TEST(GoldenReplay, EveryFrameMatchesAndTheSavesEndAsRecorded) {
+  const ReplayCase cases[] = {
+      {"without saves", kRecording, kGolden / "maskopol-saved", 0, 0},
+      {"with saves", kSavesRecording, kGolden / "maskopol-saves-saved", 300, 80},
+  };
+  for (const ReplayCase& c : cases) {
+    const fs::path folder = freshFolder(std::string("checked-") + (c.startScore ? "saves" : "empty"));
+    const int status = runGame(folder, {"--replay", c.recording.string()});
+    EXPECT_EQ(status, 0) << c.name << "\n" << readText(folder / "run.log")
+                         << "(a frame that differs is written as PNG in " << folder << ")";
+    const fs::path saves = folder / "data/game/MASKOPOL1/USRDIR";
+    for (const char* file : {"maskopol.score", "maskopol.exp"}) {
+      EXPECT_EQ(readBytes(saves / file), readBytes(c.saved / file)) << c.name << ": " << file;
+    }
+    // The run scored, so the experience grew; the high score is the better
+    // of the old one and the game's.
+    const int32_t experience = bigEndianValue(readBytes(saves / "maskopol.exp"));
+    EXPECT_GT(experience, c.startExperience) << c.name;
+    const int32_t highscore = bigEndianValue(readBytes(saves / "maskopol.score"));
+    if (c.startScore == 0) {
+      EXPECT_EQ(highscore, experience) << c.name << ": one game's points";
+    } else {
+      EXPECT_GE(highscore, c.startScore) << c.name;
+    }
+  }
 }
 
 TEST(GoldenReplay, ChosenFramesMatchTheReferencePictures) {

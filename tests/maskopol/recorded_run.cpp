@@ -4,6 +4,7 @@
 
 #include "game/gamestate.h"
 #include "game/genworldgrid.h"
+#include "game/people.h"
 #include "game/tiles.h"
 #include "game_run.h"
 
@@ -34,6 +35,10 @@ const RecordedRun& recordedRun() {
       playerxpos = playerzpos = 1000.0f;
       playerypos = 40.0f;
       playerxgridpos = playerzgridpos = 100;
+      std::memset(personcount, 0, sizeof personcount);
+      totalpersoncount = 0;
+      makeperson(0, 1200, -5, 1200);  // 20 cells away on both axes: drawn
+      makeperson(2, 1210, -5, 1000);  // 21 cells away on one: not drawn
       camxang = -1.5707964f;
       camxangmov = camyangmov = 0.0f;
     }

@@ -16,7 +16,8 @@ struct RecordedRun {
 
 // Frame 1 passes state 0, frame 2 shows the title (X pressed, health 99.2
 // and energy 0 on the HUD), frame 3 plays in a hand-made city of two cells,
-// 29 and 30 cells from the hero, with the camera straight above him.
+// 29 and 30 cells from the hero, with a zombie 20 cells away on both axes
+// and a robot 21 cells away on one, the camera straight above him.
 const RecordedRun& recordedRun();
 
 }  // namespace maskopoltest

@@ -288,10 +288,13 @@ void paintZombie(art::Image& image) {
 void paintBigMonster(art::Image& image) {
   const int qx = 768, qy = 768;
   const uint32_t hide = argb(255, 132, 60, 150), belly = argb(255, 196, 140, 170), horn = argb(255, 236, 226, 196);
+  // Big round scales: a darker rim at the bottom of each, staggered rows.
   auto scaly = [=](uint32_t c, uint32_t seed) {
     return [=](int x, int y) {
-      const bool scale = ((x + (y / 8 % 2) * 4) % 8 == 0) || y % 8 == 0;
-      return shade(c, (scale ? -0.18 : 0.0) + (noise(x, y, seed) - 0.5) * 0.08);
+      const int row = y / 16;
+      const double sx = (x + (row % 2) * 8) % 16 - 7.5, sy = y % 16;
+      const double rim = std::hypot(sx, sy - 2) > 12.5 ? -0.22 : 0.0;
+      return shade(c, rim + sy * 0.012 - 0.08 + (noise(x, y, seed) - 0.5) * 0.06);
     };
   };
   paintPatch(image, qx, qy, kFace, [=](int x, int y) {

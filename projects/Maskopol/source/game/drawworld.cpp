@@ -11,7 +11,11 @@
 #include "generic/3dfunctions.h"
 #include "generic/genericmath.h"
 #include "generic/genericsettings.h"
+#include "bigmonster_defaultmesh.h"
+#include "game/people.h"
 #include "hero_defaultmesh.h"
+#include "robot_defaultmesh.h"
+#include "zombie_defaultmesh.h"
 
 namespace {
 
@@ -49,6 +53,41 @@ void drawhero() {
   std::free(blended);
 }
 
+struct PersonLook {
+  float** frames;      // the type's frame table
+  float* texcoords;
+  const int32_t* count;
+};
+
+const PersonLook kPersonLooks[persontypecount] = {
+    {zombievertexarray, zombie_defaulttexturearray, &zombie_defaultvertexcount},
+    {bigmonstervertexarray, bigmonster_defaulttexturearray, &bigmonster_defaultvertexcount},
+    {robotvertexarray, robot_defaulttexturearray, &robot_defaultvertexcount},
+};
+
+void drawperson(const person& p) {
+  if (p.type < 0 || p.type >= persontypecount) return;
+  const PersonLook& look = kPersonLooks[p.type];
+  const float entry = p.frame * 20;
+  if (!(entry >= 0.0f && entry < 81.0f)) return;  // only entries 0 to 80 exist
+  savecammatrix();
+  translatecam(p.xpos, p.ypos, p.zpos);
+  rotatecam(-p.yang * 57.2957795, 0, 1, 0);
+  draw3dtrianglemesh(*look.count, look.frames[static_cast<int32_t>(entry)], look.texcoords, nullptr, nullptr);
+  loadcammatrix();
+}
+
+// The people of the square of half-width peopleviewrange, within the view circle.
+void drawpeople() {
+  const int32_t px = playerxgridpos, pz = playerzgridpos, range = peopleviewrange;
+  for (int32_t x = highint(px - range, 0); x <= lowint(px + range, worldsize - 1); x++) {
+    for (int32_t z = highint(pz - range, 0); z <= lowint(pz + range, worldsize - 1); z++) {
+      if (!(dist2d(x, z, px, pz) < worldviewrange)) continue;
+      for (int32_t a = 0; a < personcount[x][z]; a++) drawperson(personlist[x][z][a]);
+    }
+  }
+}
+
 }  // namespace
 
 void blendpose(float* out, const float* last, const float* next, float p, int count) {
@@ -60,4 +99,5 @@ void drawworld() {
   usetexture(worldtexture_image);
   drawcity();
   drawhero();
+  drawpeople();
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 // Each frame of play, after play: the camera that follows the hero, the
-// circle of cells within worldviewrange, the hero blended between his poses.
+// circle of cells within worldviewrange, the hero blended between his poses,
+// the people near him in their animation frames.
 void drawworld();
 
 // out = (1 - p) x last + p x next, coordinate by coordinate, for count

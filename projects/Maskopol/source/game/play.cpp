@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "game/bumpintoworld.h"
+#include "game/combat.h"
 #include "game/gamestate.h"
 #include "game/heroanimation.h"
+#include "game/people.h"
 #include "generic/genericmath.h"
 #include "generic/input.h"
 
@@ -168,7 +170,10 @@ void play(float gamespeed) {
   playerxpos += g * playerxposmov;
   playerypos += g * playeryposmov;
   playerzpos += g * playerzposmov;
+  updatepeople(g);
+  hurtbycontact(g);
   settle(g, ox, oy, oz);
-  heroanimation(g);
+  if (heroanimation(g)) herostrike();
   followcamera(g);
+  topuppeople();
 }

@@ -6,11 +6,13 @@
 
 #include "game/gamestate.h"
 #include "game/genworldgrid.h"
+#include "game/people.h"
 #include "game/savefiles.h"
 
 namespace {
 
 constexpr int32_t kMaxStartDraws = 1000000;
+constexpr int32_t kMaxPopulationDraws = 4000000;
 
 void keepscores() {
   if (highscore < score) {
@@ -75,6 +77,29 @@ void placehero() {
   camzpos = playerzpos;
 }
 
+// Removes the first person of every occupied cell; the others stay, with
+// their positions and states, into the next game.
+void thinpeople() {
+  for (int32_t x = 0; x < worldsize; x++) {
+    for (int32_t z = 0; z < worldsize; z++) {
+      if (personcount[x][z] > 0) removepersonfromlist(x, z, 0);
+    }
+  }
+}
+
+// Fills the city up to 500 people on walkable, empty cells away from the
+// hero. A forced generator could keep failing the test, so the draws stop
+// after far more attempts than any real city needs.
+void populate() {
+  for (int32_t attempt = 0; totalpersoncount < 500 && attempt < kMaxPopulationDraws; attempt++) {
+    const int32_t x = rand() % 200;
+    const int32_t z = rand() % 200;
+    if (bumpgrid[x][z] != 0 || personcount[x][z] != 0 || !awayfromhero(x, z)) continue;
+    const int32_t type = rand() % 3;
+    makeperson(type, x * 10, -10.0f, z * 10);
+  }
+}
+
 }  // namespace
 
 void addpoints(int* value, int points) {
@@ -84,6 +109,8 @@ void addpoints(int* value, int points) {
 
 void resetgame() {
   keepscores();
+  thinpeople();
   newcity();
   placehero();
+  populate();
 }
