@@ -2,6 +2,7 @@
 // and title corner at their regions, the tile meshes' sizes and heights,
 // and the characters built to their documented sizes.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "bigmonster_standingmesh.h"
 #include "game/hudregions.h"
+#include "game/tiles.h"
 #include "hero_defaultmesh.h"
 #include "hero_flyingmesh.h"
 #include "hero_standingmesh.h"
@@ -127,6 +129,36 @@ TEST(TileMeshes, CountsAndHeightsAsDocumented) {
   // Walls of rotation 0 face +z; one-curb sidewalks have the curb on -x.
   EXPECT_FLOAT_EQ(boundsOf(tile6vertexarray, 6).minz, 5.0f);
   EXPECT_FLOAT_EQ(boundsOf(tile12vertexarray + 18, 6).maxx, -5.0f);
+}
+
+TEST(SetupTiles, TurnedCopiesCarryMinusXToPlusZ) {
+  recordedRun();  // runs setuptiles once
+  // Tile 12's curb face (vertices 6 to 11) lies on -x in rotation 0, on +z
+  // in rotation 1, +x in 2 and -z in 3.
+  const struct {
+    int rotation, axis;
+    float value;
+  } cases[] = {{0, 0, -5.0f}, {1, 2, 5.0f}, {2, 0, 5.0f}, {3, 2, -5.0f}};
+  for (const auto& c : cases) {
+    for (int v = 6; v < 12; v++) {
+      EXPECT_NEAR(tilevertexarray[tiletype_sidewalk1sided][c.rotation][v * 3 + c.axis], c.value, 1e-5f)
+          << "rotation " << c.rotation << " vertex " << v;
+    }
+  }
+  EXPECT_EQ(tilevertexarray[tiletype_sidewalk1sided][0], tile12vertexarray);
+  EXPECT_EQ(tilevertexcount[tiletype_buildingtopcorner], 18);
+}
+
+TEST(SetupTiles, TextureCornersMoveInsideTheirPictureAndCountFromTheTop) {
+  recordedRun();
+  // The plain sidewalk samples the picture at x 384-512, y 0-128 of the
+  // 1024 x 1024 world image; every corner moves 0.001 inwards.
+  const float* uv = tiletexturearray[tiletype_sidewalk0sided];
+  for (int i = 0; i < 6; i++) {
+    const float u = uv[i * 2], v = uv[i * 2 + 1];
+    EXPECT_TRUE(std::fabs(u - 0.376f) < 1e-6f || std::fabs(u - 0.499f) < 1e-6f) << "corner " << i << " u " << u;
+    EXPECT_TRUE(std::fabs(v - 0.001f) < 1e-6f || std::fabs(v - 0.124f) < 1e-6f) << "corner " << i << " v " << v;
+  }
 }
 
 TEST(CharacterMeshes, SizesAsDocumented) {

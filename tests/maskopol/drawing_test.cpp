@@ -92,6 +92,20 @@ TEST(TitleScreen, FillsTheScreenAndCentresThePictureAndLine) {
   EXPECT_EQ(textAt(quads, 368.5f, 0), "PressXtoplay");
 }
 
+TEST(GameFlow, FramesOfTheTitleThePlayAndTheGameOver) {
+  const RecordedRun& run = recordedRun();
+  EXPECT_EQ(run.state[1], 1);  // state 0 passes, nothing drawn
+  EXPECT_EQ(run.state[2], 2);  // X pressed: the title is still drawn this frame
+  EXPECT_FALSE(quadsIn(run.title).empty());
+  EXPECT_EQ(run.state[3], 2);
+  // The frame that ends the game still draws the world, then the flow is
+  // back at the title with the last score.
+  EXPECT_EQ(run.state[4], 1);
+  EXPECT_EQ(run.score[4], 17);
+  EXPECT_GT(triangleCorners(run.gameover).size(), 10u);
+  EXPECT_FLOAT_EQ(playerhealth, 100.0f);
+}
+
 TEST(Hud, FrameAndValuesSitWhereTheLayoutSays) {
   const std::vector<TracedQuad> quads = quadsIn(recordedRun().title);
   // The frame's border quad right after the title line's 12 glyphs.

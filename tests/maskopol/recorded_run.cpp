@@ -17,7 +17,7 @@ const RecordedRun& recordedRun() {
   if (done) return record;
   done = true;
   RunScript script;
-  script.frames = 3;
+  script.frames = 4;
   script.trace = true;
   script.pad = [](int64_t frame) {
     PadData data{};
@@ -42,11 +42,20 @@ const RecordedRun& recordedRun() {
       camxang = -1.5707964f;
       camxangmov = camyangmov = 0.0f;
     }
+    if (frame == 4) {
+      // One touch from a zombie ends the game within this frame.
+      playerhealth = 0.1f;
+      score = 17;
+      makeperson(0, playerxpos + 3.0f, playerypos, playerzpos);
+    }
     return data;
   };
   script.afterFrame = [](int64_t frame, const std::vector<GpuTraceCall>& calls) {
     if (frame == 2) record.title = calls;
     if (frame == 3) record.play = calls;
+    if (frame == 4) record.gameover = calls;
+    record.state[frame] = gamestate;
+    record.score[frame] = score;
   };
   runMaskopol(script);
   return record;
