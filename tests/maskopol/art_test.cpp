@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "bigmonster_standingmesh.h"
+#include "game/characters.h"
 #include "game/hudregions.h"
 #include "game/tiles.h"
 #include "hero_defaultmesh.h"
@@ -30,6 +31,8 @@
 #include "tile6mesh.h"
 #include "tile8mesh.h"
 #include "zombie_standingmesh.h"
+#include "zombie_walking1mesh.h"
+#include "zombie_walking2mesh.h"
 
 namespace maskopoltest {
 namespace {
@@ -159,6 +162,28 @@ TEST(SetupTiles, TextureCornersMoveInsideTheirPictureAndCountFromTheTop) {
     EXPECT_TRUE(std::fabs(u - 0.376f) < 1e-6f || std::fabs(u - 0.499f) < 1e-6f) << "corner " << i << " u " << u;
     EXPECT_TRUE(std::fabs(v - 0.001f) < 1e-6f || std::fabs(v - 0.124f) < 1e-6f) << "corner " << i << " v " << v;
   }
+}
+
+TEST(PeopleFrames, KeysAndSingleFloatBlendsFillEntriesZeroToEighty) {
+  recordedRun();  // runs projectsetup once
+  const float* keys[5] = {zombie_standingvertexarray, zombie_walking1vertexarray, zombie_standingvertexarray,
+                          zombie_walking2vertexarray, zombie_standingvertexarray};
+  for (int k = 0; k < 5; k++) EXPECT_EQ(zombievertexarray[20 * k], keys[k]) << "key " << k;
+  for (int k = 0; k < 4; k++) {
+    for (int j = 1; j <= 19; j++) {
+      const float t = static_cast<float>(j) / 20.0f;
+      const float* entry = zombievertexarray[20 * k + j];
+      ASSERT_NE(entry, nullptr);
+      for (int i = 0; i < 372 * 3; i += 97) {
+        ASSERT_EQ(entry[i], (1.0f - t) * keys[k][i] + t * keys[k + 1][i]) << k << "," << j << "," << i;
+      }
+    }
+  }
+  for (int e = 81; e < personframecount; e++) {
+    EXPECT_EQ(zombievertexarray[e], nullptr);
+    EXPECT_EQ(robotvertexarray[e], nullptr);
+  }
+  EXPECT_NE(bigmonstervertexarray[79], nullptr);
 }
 
 TEST(CharacterMeshes, SizesAsDocumented) {
