@@ -10,6 +10,7 @@ set(FRAME_BENCH_GAMES
   coilrun
   zephloop
   quillmere:generic_fixedprojection
+  maskopol
 )
 
 add_library(game_frame_bench_kit STATIC frame_stats.cpp game_replay_run.cpp)
