@@ -51,6 +51,7 @@ void expectSolid(const char* name, int left, int top, int right, int bottom, int
 }
 
 TEST(HudImage, PatchesAreSolidWithARing) {
+  recordedRun();  // decodes the images, also when this test runs alone
   ASSERT_EQ(hudtexture_image.width, 512u);
   ASSERT_EQ(hudtexture_image.height, 512u);
   expectSolid("frame fill", 500, 70, 505, 75, 1);
