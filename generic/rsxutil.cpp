@@ -8,6 +8,7 @@
 #include "generic/check.h"
 
 gcmContextData* context = NULL;
+void* host_addr = NULL;
 VideoResolution res;
 uint32_t* buffer[2];
 uint32_t offset[2];
@@ -17,8 +18,9 @@ int32_t pitch;
 int32_t depth_pitch;
 
 void init_screen() {
-  // Host area for the command context: 1 MiB aligned to 1 MiB.
-  void* host_addr = aligned_alloc(1024 * 1024, 1024 * 1024);
+  // Host area for the command context: 1 MiB aligned to 1 MiB, taken once
+  // and kept (a device brought up again, as tests do, reuses it).
+  if (host_addr == NULL) host_addr = aligned_alloc(1024 * 1024, 1024 * 1024);
   GENERIC_ASSERT(host_addr != NULL);
   context = realityInit(0x10000, 1024 * 1024, host_addr);
   GENERIC_ASSERT(context != NULL);

@@ -7,6 +7,8 @@
 #include "console/video.h"
 
 extern gcmContextData* context;
+// The command context's host area, kept for the whole run.
+extern void* host_addr;
 extern VideoResolution res;
 extern uint32_t* buffer[2];
 extern uint32_t offset[2];

@@ -4,8 +4,9 @@
 # build for FRAMES frames of random input (pad 0's buttons and sticks, a
 # second pad coming and going, the system menu opened and closed), and
 # prints the frames run, frames per second and resident memory at start
-# and end. A game that fails, reports anything, or whose resident memory
-# grows by more than a tenth fails the soak (exit status 1).
+# and end (a tenth and nine tenths into the run). A game that fails,
+# reports anything, or whose resident memory grows by more than a tenth
+# fails the soak (exit status 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-3600}
@@ -16,9 +17,9 @@ if ! [[ "$frames" =~ ^[0-9]+$ && "$seed" =~ ^[0-9]+$ ]] || [ "$frames" -eq 0 ]; 
 fi
 scripts/build-asan.sh
 source scripts/sanitizer-options.sh
-# A small quarantine, so that freed memory held back by the sanitizer does
-# not read as growth.
-export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16"
+# No quarantine: memory the sanitizer holds back after it is freed (to catch
+# later uses) would read as growth. The test suite runs with it.
+export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -72,9 +73,10 @@ while read -r name _; do
   elapsed_ns=$(($(date +%s%N) - start_ns))
   ran=$(sed -n 's/.*replayed \([0-9]*\) frames.*/\1/p' "$log" | tail -1)
   count=${#samples[@]}
-  # Start: once set-up is behind (a tenth of the run in); end: the last sample.
+  # Start: once set-up is behind (a tenth of the run in); end: nine tenths in,
+  # before the exit's leak check, which takes memory of its own.
   first=${samples[$((count / 10))]:-0}
-  last=${samples[$((count > 0 ? count - 1 : 0))]:-0}
+  last=${samples[$((count * 9 / 10))]:-0}
   fps=$(awk -v n="${ran:-0}" -v ns="$elapsed_ns" 'BEGIN { printf "%.1f", n / (ns / 1e9) }')
   verdict=ok
   if [ "$status" -ne 0 ] || [ -z "$ran" ]; then

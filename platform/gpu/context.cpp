@@ -40,9 +40,7 @@ double offsetOf(const void* address) {
 gcmContextData* realityInit(uint32_t commandBufferSize, uint32_t hostSize, void* hostAddress) {
   gpu::trace("realityInit", {double(commandBufferSize), double(hostSize)});
   if (commandBufferSize == 0 || hostSize < commandBufferSize || hostAddress == nullptr) return nullptr;
-  gcmContextData* context = gpu::Device::instance().createContext();
-  context->hostArea = hostAddress;
-  return context;
+  return gpu::Device::instance().createContext();
 }
 
 void realitySetRenderSurface(gcmContextData* context, uint8_t surface, uint8_t location,

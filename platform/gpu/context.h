@@ -23,7 +23,6 @@ struct gcmContextData {
   uint32_t primitive = 0;      // open realityVertexBegin, 0 when none
   uint32_t firstVertex = 0;
   float u = 0, v = 0;          // texture coordinate for the next vertex
-  void* hostArea = nullptr;    // the caller's host area, the context's for the whole run
 
   gpu::CommandList& open() { return segments.back().list; }
 };

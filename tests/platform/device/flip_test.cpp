@@ -7,7 +7,6 @@
 
 #include "console/gpu.h"
 #include "console/gpu_debug.h"
-#include "gpu/context.h"
 #include "video/display.h"
 
 namespace {
@@ -98,15 +97,6 @@ TEST(Context, InitNeedsAHostArea) {
   EXPECT_EQ(realityInit(0x10000, 1 << 20, nullptr), nullptr);
   char area[16];
   EXPECT_EQ(realityInit(0x10000, 8, area), nullptr);  // smaller than the command buffer
-}
-
-TEST(Context, KeepsItsHostAreaForTheRun) {
-  // The caller hands the area over and keeps no pointer of its own.
-  gpuResetForTests();
-  alignas(16) static char area[1 << 16];
-  gcmContextData* context = realityInit(0x10000, sizeof area, area);
-  ASSERT_NE(context, nullptr);
-  EXPECT_EQ(context->hostArea, area);
 }
 
 }  // namespace
