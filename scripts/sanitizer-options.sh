@@ -7,3 +7,5 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # the end, and what Mesa keeps for the process then reads as leaked.
 export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
 export SDL_FRAMEBUFFER_ACCELERATION="${SDL_FRAMEBUFFER_ACCELERATION:-0}"
+# Leaks that third-party libraries keep for the process (see the file).
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-third-party.supp:print_suppressions=0}"
