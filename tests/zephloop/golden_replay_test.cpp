@@ -7,16 +7,12 @@
 //
 // Refreshing the golden data is done on purpose, with
 //   cmake --build BUILD --target zephloop_golden_refresh
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +22,7 @@
 #include "game/play.h"
 #include "game/track.h"
 #include "generic/input.h"
-#include "host/png_file.h"
+#include "golden_run.h"
 #include "host/recording_reader.h"
 #include "host/replayer.h"
 #include "projectsetup.h"
@@ -40,88 +36,10 @@ const fs::path kGolden = ZEPHLOOP_GOLDEN_DIR;
 const fs::path kRecording = kGolden / "zephloop.rec";
 const fs::path kOutput = ZEPHLOOP_GOLDEN_OUTPUT;
 
-std::string readText(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The game's executable on the recordings in golden/, runs in golden-output/.
+const goldentest::GoldenRun kRun{ZEPHLOOP_EXECUTABLE, kGolden, kRecording, kOutput};
 
-// A fresh, empty folder under the output folder.
-fs::path freshFolder(const std::string& name) {
-  const fs::path folder = kOutput / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-// Single-quoted for the shell (the paths here hold no quote).
-std::string quoted(const std::string& text) {
-  std::string out(1, '\'');
-  out.append(text).push_back('\'');
-  return out;
-}
-
-// Runs the game executable headless in `folder` with the arguments; its
-// output goes to run.log there. The exit status.
-int runGame(const fs::path& folder, const std::vector<std::string>& args) {
-  fs::create_directories(folder / "data");
-  std::string command = "cd ";
-  command.append(quoted(folder.string())).append(" && ").append(quoted(ZEPHLOOP_EXECUTABLE));
-  command.append(" --headless --data-dir ").append(quoted((folder / "data").string()));
-  for (const std::string& arg : args) command.append(" ").append(quoted(arg));
-  command.append(" > run.log 2>&1");
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Frames with a reference picture: golden/frame-N.png.
-std::vector<uint64_t> referenceFrames() {
-  std::vector<uint64_t> frames;
-  for (const fs::directory_entry& entry : fs::directory_iterator(kGolden)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("frame-", 0) == 0 && entry.path().extension() == ".png") {
-      frames.push_back(std::stoull(name.substr(6)));
-    }
-  }
-  std::sort(frames.begin(), frames.end());
-  return frames;
-}
-
-// The recording with every checksum taken out: it replays the same run but
-// checks nothing, so every chosen frame is drawn even after a difference.
-void writeUncheckedCopy(const fs::path& to) {
-  std::ifstream in(kRecording);
-  std::ofstream out(to);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("frame ", 0) == 0) {
-      // "frame N CHECKSUM ...": the third word becomes "-".
-      const size_t start = line.find(' ', 6) + 1;
-      const size_t end = std::min(line.find(' ', start), line.size());
-      std::string unchecked = line.substr(0, start);
-      unchecked.append("-").append(line, end, std::string::npos);
-      line = unchecked;
-    }
-    out << line << '\n';
-  }
-}
-
-// Unchanged pixels dimmed, changed ones in magenta.
-host::PngPicture difference(const host::PngPicture& expected, const host::PngPicture& actual, int* changed) {
-  host::PngPicture diff = expected;
-  *changed = 0;
-  for (size_t i = 0; i < diff.pixels.size(); i++) {
-    const uint32_t e = expected.pixels[i] & 0xffffff, a = actual.pixels[i] & 0xffffff;
-    if (e == a) {
-      diff.pixels[i] = 0xff000000 | ((e >> 2) & 0x3f3f3f);
-    } else {
-      diff.pixels[i] = 0xffff00ff;
-      ++*changed;
-    }
-  }
-  return diff;
-}
+using goldentest::readText;
 
 TEST(GoldenReplay, TheRecordingIsAtLeast20SecondsLong) {
   host::Recording recording;
@@ -196,45 +114,22 @@ TEST(GoldenReplay, TheRaceCrossesBackwardsThenSetsABestLap) {
 }
 
 TEST(GoldenReplay, EveryFrameMatchesItsRecordedChecksum) {
-  const fs::path folder = freshFolder("checked");
-  const int status = runGame(folder, {"--replay", kRecording.string()});
+  const fs::path folder = kRun.freshFolder("checked");
+  const int status = kRun.runGame(folder, {"--replay", kRecording.string()});
   EXPECT_EQ(status, 0) << readText(folder / "run.log")
                        << "(a frame that differs is written as PNG in " << folder << ")";
 }
 
 TEST(GoldenReplay, ChosenFramesMatchTheReferencePictures) {
-  const std::vector<uint64_t> frames = referenceFrames();
+  const std::vector<uint64_t> frames = kRun.referenceFrames();
   ASSERT_GE(frames.size(), 3u) << "reference pictures in " << kGolden;
-  const fs::path folder = freshFolder("pictures");
-  writeUncheckedCopy(folder / "unchecked.rec");
-  std::vector<std::string> args = {"--replay", (folder / "unchecked.rec").string()};
-  for (uint64_t frame : frames) {
-    args.push_back("--screenshot");
-    args.push_back(std::to_string(frame) + ":" + (folder / ("actual-" + std::to_string(frame) + ".png")).string());
-  }
-  ASSERT_EQ(runGame(folder, args), 0) << readText(folder / "run.log");
+  const fs::path folder = kRun.freshFolder("pictures");
+  kRun.writeUncheckedCopy(folder / "unchecked.rec");
+  const std::vector<std::string> args =
+      goldentest::GoldenRun::withScreenshots({"--replay", (folder / "unchecked.rec").string()}, frames, folder);
+  ASSERT_EQ(kRun.runGame(folder, args), 0) << readText(folder / "run.log");
 
-  for (uint64_t frame : frames) {
-    const std::string n = std::to_string(frame);
-    std::string error;
-    const auto expected = host::readPng((kGolden / ("frame-" + n + ".png")).string(), &error);
-    ASSERT_TRUE(expected) << error;
-    const auto actual = host::readPng((folder / ("actual-" + n + ".png")).string(), &error);
-    ASSERT_TRUE(actual) << error;
-    ASSERT_EQ(actual->width, expected->width);
-    ASSERT_EQ(actual->height, expected->height);
-    int changed = 0;
-    const host::PngPicture diff = difference(*expected, *actual, &changed);
-    if (changed == 0) {
-      fs::remove(folder / ("actual-" + n + ".png"));
-      continue;
-    }
-    fs::copy_file(kGolden / ("frame-" + n + ".png"), folder / ("expected-" + n + ".png"),
-                  fs::copy_options::overwrite_existing);
-    host::writePng(diff.frame(), (folder / ("diff-" + n + ".png")).string(), host::WriteMode::Replace, &error);
-    ADD_FAILURE() << "frame " << n << ": " << changed << " pixels differ; see expected-" << n << ".png, actual-"
-                  << n << ".png and diff-" << n << ".png in " << folder;
-  }
+  kRun.expectFramesMatchReferences(frames, folder);
 }
 
 }  // namespace
