@@ -2,30 +2,11 @@
 // frames: what the executable does, without the host's command line.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
-#include "console/gpu_debug.h"
-#include "console/pad.h"
-#include "video/display.h"
+#include "headless_run.h"
 
 namespace coilruntest {
 
-struct RunScript {
-  int64_t frames = 1;
-  uint16_t width = 1280;
-  uint16_t height = 720;
-  int64_t clock = 1234;  // the calendar time the framework seeds rand() with
-  // Pad 0's record in a frame; at rest when not given.
-  std::function<PadData(int64_t frame)> pad;
-  // Called after every frame's game step and drawing, with the state as the
-  // frame left it and the GPU calls the frame sent (when tracing).
-  std::function<void(int64_t frame, const std::vector<GpuTraceCall>& calls)> afterFrame;
-  // Called for every presented frame with its picture, numbered from 1.
-  std::function<void(const video::Frame& picture, uint64_t number)> onPicture;
-  bool trace = false;
-};
+using gametest::RunScript;
 
 // Puts the console and the framework back to power-on, then runs the
 // framework's main with Coilrun's hooks until `frames` frames are presented.
