@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "console/disk.h"
 #include "console/host.h"
@@ -91,14 +90,12 @@ int32_t diskWriteFile(const char* path, const uint8_t* data, uint32_t size) {
     std::fprintf(stderr, "disk: cannot save %s: not a path on the disk\n", path ? path : "(null)");
     return -1;
   }
-  const std::filesystem::path target(hostPath);
-  const std::string folder = target.parent_path().string();
-  std::error_code code;
-  std::filesystem::create_directories(folder, code);
-  if (code) {
-    report(path, "creating its folder", code.value());
+  std::string folderError;
+  if (!hostMakeFoldersFor(path, &folderError)) {
+    std::fprintf(stderr, "disk: cannot save %s: %s\n", path, folderError.c_str());
     return -1;
   }
+  const std::string folder = std::filesystem::path(hostPath).parent_path().string();
   const std::string temporary = hostPath + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
