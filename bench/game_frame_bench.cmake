@@ -1,5 +1,6 @@
 # The whole-game frame-rate benchmark: every game replays its golden
-# recording headless at 1280x720 and 1920x1080 on 1 and 2 GPU threads.
+# recording headless at 1280x720 and 1920x1080 on 1 and 2 GPU threads, and
+# Maskopol also its crowded city (maskopol_crowd_bench).
 #   cmake --build BUILD --target game_bench        (every game)
 # or run one game's <game>_frame_bench [--frames N] directly.
 #
@@ -13,7 +14,7 @@ set(FRAME_BENCH_GAMES
   maskopol
 )
 
-add_library(game_frame_bench_kit STATIC frame_stats.cpp game_replay_run.cpp)
+add_library(game_frame_bench_kit STATIC frame_bench_table.cpp frame_stats.cpp game_replay_run.cpp)
 target_include_directories(game_frame_bench_kit PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform
                            ${PROJECT_SOURCE_DIR})
 # The host's internal headers (pad ports, event hooks) see SDL's. The
@@ -37,4 +38,10 @@ foreach(entry IN LISTS FRAME_BENCH_GAMES)
                         "$<LINK_GROUP:RESCAN,game_frame_bench_kit,${game},${framework}>" platform)
   list(APPEND frame_bench_runs COMMAND $<TARGET_FILE:${game}_frame_bench>)
 endforeach()
+
+# Maskopol's heaviest scene: its whole population around the hero.
+add_executable(maskopol_crowd_bench maskopol_crowd_bench.cpp)
+target_link_libraries(maskopol_crowd_bench PRIVATE "$<LINK_GROUP:RESCAN,game_frame_bench_kit,maskopol,generic>" platform)
+list(APPEND frame_bench_runs COMMAND $<TARGET_FILE:maskopol_crowd_bench>)
+
 add_custom_target(game_bench ${frame_bench_runs} USES_TERMINAL VERBATIM)
