@@ -68,18 +68,21 @@ ReplayResult runInChild(const host::Recording& recording, const ReplayRun& run) 
 
 }  // namespace
 
-int runFrameTable(const char* game, const BenchScene& scene, const std::string& pictures) {
+int runFrameTable(const char* game, const BenchScene& scene, const BenchOptions& options) {
   std::printf("%s: %s\n", game, scene.title.c_str());
   std::printf("  %-10s %7s %7s %9s %7s %9s %12s %8s %9s\n", "mode", "threads", "frames", "median ms", "p99 ms", "fps",
               "game thr ms", "gpu ms", "last crc");
   int failures = 0;
   for (const Config& config : kConfigs) {
+    const std::string mode = std::to_string(config.width) + "x" + std::to_string(config.height);
+    if ((!options.mode.empty() && options.mode != mode) || (options.threads != 0 && options.threads != config.threads)) {
+      continue;
+    }
     ReplayRun run = scene.run;
     run.width = config.width;
     run.height = config.height;
     run.gpuThreads = config.threads;
-    const std::string mode = std::to_string(config.width) + "x" + std::to_string(config.height);
-    if (!pictures.empty()) run.lastFramePng = pictures + "/" + game + "-" + mode + ".png";
+    if (!options.pictures.empty()) run.lastFramePng = options.pictures + "/" + game + "-" + mode + ".png";
     const ReplayResult result = runInChild(scene.recording, run);
     if (result.timings.empty()) {
       std::printf("  %-10s %7d   the run failed\n", mode.c_str(), config.threads);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "frame_bench_options.h"
 #include "game_replay_run.h"
 #include "host/recording.h"
 
@@ -20,9 +21,9 @@ struct BenchScene {
   ReplayRun run;              // frames, untimed frames and hook; mode and threads are the table's
 };
 
-// Prints the scene's table; 0 when every run finished, 1 otherwise. With
-// a folder, each mode's last frame is written there as
-// <game>-<width>x<height>.png.
-int runFrameTable(const char* game, const BenchScene& scene, const std::string& pictures = "");
+// Prints the scene's table, the rows the options pick; 0 when every run
+// finished, 1 otherwise. With a pictures folder, each run's last frame is
+// written there as <game>-<width>x<height>.png.
+int runFrameTable(const char* game, const BenchScene& scene, const BenchOptions& options);
 
 }  // namespace bench

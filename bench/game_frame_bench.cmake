@@ -14,7 +14,8 @@ set(FRAME_BENCH_GAMES
   maskopol
 )
 
-add_library(game_frame_bench_kit STATIC frame_bench_table.cpp frame_stats.cpp game_replay_run.cpp)
+add_library(game_frame_bench_kit STATIC frame_bench_options.cpp frame_bench_table.cpp frame_stats.cpp
+            game_replay_run.cpp)
 target_include_directories(game_frame_bench_kit PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform
                            ${PROJECT_SOURCE_DIR})
 # The host's internal headers (pad ports, event hooks) see SDL's. The

@@ -6,10 +6,9 @@
 // hero stands still and is kept alive; the people walk to him and crowd
 // round. After a settling time the frames are timed.
 //
-//   maskopol_crowd_bench [--frames N] [--pictures FOLDER]
-//
-// --pictures writes each mode's last frame to FOLDER, to look at.
+//   maskopol_crowd_bench [options of frame_bench_options.h; 600 frames unless --frames]
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -148,25 +147,13 @@ void crowdScene() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  uint64_t frames = 600;
-  std::string pictures;
-  for (int i = 1; i < argc; i++) {
-    const std::string option = argv[i];
-    char* end = nullptr;
-    if (option == "--frames" && i + 1 < argc && (frames = std::strtoull(argv[++i], &end, 10)) > 0 && *end == '\0') {
-      continue;
-    }
-    if (option == "--pictures" && i + 1 < argc) {
-      pictures = argv[++i];
-      continue;
-    }
-    std::fprintf(stderr, "usage: maskopol_crowd_bench [--frames N] [--pictures FOLDER]  (N > 0, default 600)\n");
-    return 2;
-  }
+  bench::BenchOptions options;
+  if (!bench::parseBenchOptions(argc, argv, "maskopol_crowd_bench", false, &options)) return 2;
+  const uint64_t frames = options.frames != 0 ? options.frames : 600;
   bench::BenchScene scene;
   scene.title = "the crowd around the hero in the densest district";
   scene.recording = startGame(kSettling + frames);
   scene.run.untimedFrames = kSettling;
   scene.run.afterFrame = crowdScene;
-  return bench::runFrameTable("maskopol", scene, pictures);
+  return bench::runFrameTable("maskopol", scene, options);
 }

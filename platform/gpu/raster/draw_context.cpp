@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "console/gpu.h"
+#include "gpu/raster/hidden_parts.h"
 
 namespace gpu {
 
@@ -68,6 +69,7 @@ DrawContext resolveDrawContext(const DrawState& state, MemoryView memory) {
   draw.clearDepth = static_cast<uint16_t>(state.clearDepth);
   draw.drawable = draw.target.color != nullptr && (!draw.depth.test || draw.target.depth != nullptr) &&
                   state.program.fragmentTexture && draw.texture.texels != nullptr;
+  draw.skipsHidden = draw.drawable && skipsHiddenParts(draw.depth);
   return draw;
 }
 

@@ -34,6 +34,7 @@ struct DrawContext {
   uint32_t clearColor = 0;
   uint16_t clearDepth = 0xffff;
   bool drawable = false;        // draws with this state write pixels
+  bool skipsHidden = false;     // parts the depth buffer hides are skipped (hidden_parts.h)
   TileFunction drawTile = nullptr;
 
   // Clears with this mask write pixels: every buffer the mask names fits.

@@ -13,6 +13,7 @@
 
 #include "gpu/raster/clear.h"
 #include "gpu/raster/draw_context.h"
+#include "gpu/raster/hidden_parts.h"
 #include "gpu/raster/pixel_pipeline.h"
 #include "gpu/raster/primitive_assembly.h"
 #include "gpu/raster/render_plan.h"
@@ -143,6 +144,7 @@ void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segm
     TileEdges edges;
     if (rect.empty() || !classifyEdges(triangle, rect, rect.x0 & ~7, rect.y0, &edges)) continue;
     const DrawContext& draw = draws[triangle.draw];
+    if (draw.skipsHidden && partHidden(triangle, draw.depth, draw.target, rect)) continue;
     draw.drawTile(triangle, draw, edges, rect);
   }
 }

@@ -5,6 +5,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -78,31 +79,99 @@ inline __m256i fetch(const SpanTexture& texture, __m256i x, __m256i rowBytes, __
                                      _mm256_add_epi32(rowBytes, _mm256_slli_epi32(x, 2)), cover, 1);
 }
 
-// Texels x0 and x0 + 1 of texel row `rowBytes` for eight pixels whose x0
-// are base + offsets (offsets 0..7, base + 8 inside the row): two
-// contiguous loads put in lane order, instead of two gathers.
-inline void fetchWindow(const SpanTexture& texture, int rowBytes, int base, __m256i offsets, __m256i* left,
-                        __m256i* right) {
-  const int* row = texture.texels + (rowBytes >> 2) + base;
-  *left = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row)), offsets);
-  *right = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 1)), offsets);
+// Texels x and x + 1 of texel row `rowBytes` for the lanes in `cover`
+// (x + 1 not wrapping): each pair is one 64-bit element of a gather, half
+// the elements of gathering the two texels apart.
+[[gnu::always_inline]] inline void fetchPairs(const SpanTexture& texture, __m256i x, __m256i rowBytes,
+                                              __m256i cover, __m256i* left, __m256i* right) {
+  __m256i offsets = _mm256_add_epi32(rowBytes, _mm256_slli_epi32(x, 2));
+  auto gather = [&](__m128i laneOffsets, __m128i laneCover) {
+    return _mm256_mask_i32gather_epi64(_mm256_setzero_si256(), reinterpret_cast<const long long*>(texture.texels),
+                                       laneOffsets, _mm256_cvtepi32_epi64(laneCover), 1);
+  };
+  __m256 low = _mm256_castsi256_ps(gather(_mm256_castsi256_si128(offsets), _mm256_castsi256_si128(cover)));
+  __m256 high = _mm256_castsi256_ps(gather(_mm256_extracti128_si256(offsets, 1), _mm256_extracti128_si256(cover, 1)));
+  // Lanes come out as 0 1 4 5 | 2 3 6 7; the 64-bit permute puts them in order.
+  *left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0x88)), 0xd8);
+  *right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0xdd)), 0xd8);
+}
+
+// Where a block's texels lie when a texture is magnified, as on most pixels
+// of a near object: every covered lane's texel on the texel row of the
+// first or of the last covered lane (along a row of pixels, t moves one
+// way, so those two are its extremes) and within a window of eight
+// columns that needs no wrapping.
+struct TexelWindow {
+  __m256i first, last;  // the end lanes, in every lane
+  int base;             // the window's first column
+  __m256i offsets;      // each lane's column within the window (0 for lanes not covered)
+  __m256i onLast;       // lanes on the last lane's texel row
+  int rowFirst, rowLast;
+};
+
+inline int laneValue(__m256i values, __m256i lane) {
+  return _mm256_cvtsi256_si32(_mm256_permutevar8x32_epi32(values, lane));
+}
+
+// False when the covered lanes' texels do not fit a window.
+[[gnu::always_inline]] inline bool texelWindow(const SpanTexture& texture, __m256i x, __m256i row, __m256i cover,
+                                               TexelWindow* window) {
+  int covered = _mm256_movemask_ps(_mm256_castsi256_ps(cover));
+  covered += covered == 0;  // no lane covered: any window will do
+  window->first = _mm256_set1_epi32(__builtin_ctz(covered));
+  window->last = _mm256_set1_epi32(31 - __builtin_clz(covered));
+  window->base = std::min(std::min(laneValue(x, window->first), laneValue(x, window->last)), texture.width - 9);
+  window->offsets = _mm256_and_si256(_mm256_sub_epi32(x, _mm256_set1_epi32(window->base)), cover);
+  window->rowFirst = laneValue(row, window->first);
+  window->rowLast = laneValue(row, window->last);
+  window->onLast = _mm256_cmpeq_epi32(row, _mm256_set1_epi32(window->rowLast));
+  __m256i onEither = _mm256_or_si256(_mm256_cmpeq_epi32(row, _mm256_set1_epi32(window->rowFirst)), window->onLast);
+  return window->base >= 0 && _mm256_testz_si256(window->offsets, _mm256_set1_epi32(~7)) &&
+         _mm256_testc_si256(onEither, cover);
+}
+
+// Window columns `offsets` of texel row `rowBytes`, and of the row beside
+// when `onLast` picks lanes from row `rowBytesLast`.
+[[gnu::always_inline]] inline __m256i windowTexels(const SpanTexture& texture, int rowBytes, int rowBytesLast,
+                                                   int column, __m256i offsets, __m256i onLast) {
+  auto load = [&](int bytes) {
+    const int* texels = texture.texels + (bytes >> 2) + column;
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels)), offsets);
+  };
+  __m256i texels = load(rowBytes);
+  return rowBytesLast == rowBytes ? texels : _mm256_blendv_epi8(texels, load(rowBytesLast), onLast);
+}
+
+// The nearest texel of eight pixels (column x, row offset `row`).
+[[gnu::always_inline]] inline __m256i fetchNearest(const SpanTexture& texture, __m256i x, __m256i row,
+                                                   __m256i cover) {
+  TexelWindow w;
+  if (texelWindow(texture, x, row, cover, &w)) {
+    return windowTexels(texture, w.rowFirst, w.rowLast, w.base, w.offsets, w.onLast);
+  }
+  return fetch(texture, x, row, cover);
 }
 
 // The four bilinear texels of eight pixels (columns x0, x1, rows row0,
-// row1). When all pixels share their texel rows (`sameRows`) and their x0
-// lie within eight texels of the first one's, without wrapping, as on
-// magnified axis-aligned quads, contiguous loads replace the gathers.
-[[gnu::always_inline]] inline void fetchBilinear(const SpanTexture& texture, bool sameRows, __m256i x0, __m256i x1,
-                                                 __m256i row0, __m256i row1, __m256i cover, __m256i* t00,
-                                                 __m256i* t10, __m256i* t01, __m256i* t11) {
-  if (sameRows) {
-    int base = _mm256_cvtsi256_si32(x0);
-    __m256i offsets = _mm256_sub_epi32(x0, _mm256_set1_epi32(base));
-    if (_mm256_testz_si256(offsets, _mm256_set1_epi32(~7)) && base + 8 < texture.width) {
-      fetchWindow(texture, _mm256_cvtsi256_si32(row0), base, offsets, t00, t10);
-      fetchWindow(texture, _mm256_cvtsi256_si32(row1), base, offsets, t01, t11);
-      return;
-    }
+// row1). Within a texel window, contiguous loads replace the gathers
+// (a lane's row1 follows from its row0, so lanes on one row0 share row1).
+[[gnu::always_inline]] inline void fetchBilinear(const SpanTexture& texture, __m256i x0, __m256i x1, __m256i row0,
+                                                 __m256i row1, __m256i cover, __m256i* t00, __m256i* t10,
+                                                 __m256i* t01, __m256i* t11) {
+  TexelWindow w;
+  if (texelWindow(texture, x0, row0, cover, &w)) {
+    int below = laneValue(row1, w.first), belowLast = laneValue(row1, w.last);
+    *t00 = windowTexels(texture, w.rowFirst, w.rowLast, w.base, w.offsets, w.onLast);
+    *t10 = windowTexels(texture, w.rowFirst, w.rowLast, w.base + 1, w.offsets, w.onLast);
+    *t01 = windowTexels(texture, below, belowLast, w.base, w.offsets, w.onLast);
+    *t11 = windowTexels(texture, below, belowLast, w.base + 1, w.offsets, w.onLast);
+    return;
+  }
+  __m256i next = _mm256_add_epi32(x0, _mm256_set1_epi32(1));
+  if (_mm256_testc_si256(_mm256_cmpeq_epi32(x1, next), cover)) {
+    fetchPairs(texture, x0, row0, cover, t00, t10);
+    fetchPairs(texture, x0, row1, cover, t01, t11);
+    return;
   }
   *t00 = fetch(texture, x0, row0, cover);
   *t10 = fetch(texture, x1, row0, cover);
@@ -136,18 +205,17 @@ template <bool kLinear, bool kPowerOfTwo>
   }
 }
 
-// Samples at s on the texel rows `rows`. `sameRows`: every lane has the
-// same rows (t does not change along x). Lanes outside `cover` come out
+// Samples at s on the texel rows `rows`. Lanes outside `cover` come out
 // undefined.
 template <bool kLinear, bool kPowerOfTwo>
 [[gnu::always_inline]] inline Channels sampleTexture(const SpanTexture& texture, __m256 s, const TexelRows& rows,
-                                                     bool inRange, bool sameRows, __m256i cover) {
+                                                     bool inRange, __m256i cover) {
   __m256i si = toFixed(s, inRange);
   if constexpr (!kLinear) {
     // Nearest: texel (si + 128) >> 8.
     __m256i x = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(si, _mm256_set1_epi32(128)), 8),
                                        texture.widthMask, texture.width);
-    return splitChannels(fetch(texture, x, rows.row0, cover));
+    return splitChannels(fetchNearest(texture, x, rows.row0, cover));
   } else {
     // Linear: the 2 x 2 texels from (si >> 8, ti >> 8), weights from the low bytes.
     __m256i x0 = _mm256_srai_epi32(si, 8);
@@ -155,7 +223,7 @@ template <bool kLinear, bool kPowerOfTwo>
                                         texture.width);
     x0 = wrapIndex<kPowerOfTwo>(x0, texture.widthMask, texture.width);
     __m256i w00, w10, w01, w11;
-    fetchBilinear(texture, sameRows, x0, x1, rows.row0, rows.row1, cover, &w00, &w10, &w01, &w11);
+    fetchBilinear(texture, x0, x1, rows.row0, rows.row1, cover, &w00, &w10, &w01, &w11);
     Channels t00 = splitChannels(w00), t10 = splitChannels(w10);
     Channels t01 = splitChannels(w01), t11 = splitChannels(w11);
     __m256i fx = lerpWeight(_mm256_and_si256(si, _mm256_set1_epi32(255)));

@@ -93,8 +93,7 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
     __m256 t = _mm256_add_ps(block.t, _mm256_mul_ps(_mm256_set1_ps(triangle.t.dx), dx));
     rows = avx2::texelRows<kLinear, kPowerOfTwo>(texture, t, triangle.texelsInRange);
   }
-  avx2::Channels source = avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, rows, triangle.texelsInRange,
-                                                                    block.rows != nullptr, cover);
+  avx2::Channels source = avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, rows, triangle.texelsInRange, cover);
   // Blend and write the covered lanes.
   avx2::writeColors<kBlend>(block.color, source, cover, draw.blend);
 }

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"size_not_power_of_two", 48, 20, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90},
         PathCase{"magnified_size_not_power_of_two", 48, 20, 8, true, -0.25f, 1.25f, GPU_LEQUAL, false, 1, 150, 90},
         PathCase{"magnified_power_of_two", 64, 64, 0, true, 0.5f, 1.5f, GPU_LESS, false, 0, 150, 90},
+        PathCase{"strongly_magnified_across_the_edge", 64, 64, 0, true, 0.8f, 1.15f, GPU_LEQUAL, true, 1, 150, 90},
+        PathCase{"nearest_strongly_magnified", 48, 20, 0, false, 0.8f, 1.15f, GPU_LEQUAL, true, 1, 150, 90},
         PathCase{"nearest_size_not_power_of_two", 5, 7, 4, false, -9.0f, 9.0f, 0, true, 1, 150, 90},
         PathCase{"huge_coordinates_clamped", 64, 64, 0, true, -3e5f, 3e5f, GPU_LEQUAL, true, 1, 150, 90},
         PathCase{"far_coordinates", 64, 64, 0, true, 1e4f, 1e4f + 3, GPU_LEQUAL, true, 1, 150, 90},
