@@ -1,33 +1,59 @@
 #include "gpu/raster/hidden_parts.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cmath>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace gpu {
 
 namespace {
 
 // True when some stored depth in `rect` is `limit` or more (limit >= 1).
-bool anyStoredAtLeast(const TargetView& target, const PixelRect& rect, uint32_t limit) {
-  // value >= limit exactly when value - (limit - 1), saturated at 0, is not 0.
-  const __m128i below = _mm_set1_epi16(static_cast<short>(limit - 1));
+bool anyStoredAtLeastPlain(const TargetView& target, const PixelRect& rect, uint32_t limit) {
+  for (int y = rect.y0; y < rect.y1; ++y) {
+    const uint16_t* row = target.depthRow(y);
+    uint32_t highest = 0;
+    for (int x = rect.x0; x < rect.x1; ++x) highest = std::max<uint32_t>(highest, row[x]);
+    if (highest >= limit) return true;
+  }
+  return false;
+}
+
+#if defined(__x86_64__)
+// The same, sixteen values at a time for CPUs with AVX2 (most parts are
+// scanned whole: they are hidden): value >= limit exactly when
+// value - (limit - 1), saturated at 0, is not 0.
+[[gnu::target("avx2")]] bool anyStoredAtLeastAvx2(const TargetView& target, const PixelRect& rect, uint32_t limit) {
+  const __m256i below = _mm256_set1_epi16(static_cast<short>(limit - 1));
   const int width = rect.x1 - rect.x0;
   for (int y = rect.y0; y < rect.y1; ++y) {
     const uint16_t* row = target.depthRow(y) + rect.x0;
-    __m128i over = _mm_setzero_si128();
+    __m256i over = _mm256_setzero_si256();
     int x = 0;
-    for (; x + 8 <= width; x += 8) {
-      over = _mm_or_si128(over, _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), below));
+    for (; x + 16 <= width; x += 16) {
+      over = _mm256_or_si256(over,
+                             _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x)), below));
     }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xffff) return true;
+    if (!_mm256_testz_si256(over, over)) return true;
     for (; x < width; ++x) {
       if (row[x] >= limit) return true;
     }
   }
   return false;
 }
+
+bool anyStoredAtLeast(const TargetView& target, const PixelRect& rect, uint32_t limit) {
+  static const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+  return kHasAvx2 ? anyStoredAtLeastAvx2(target, rect, limit) : anyStoredAtLeastPlain(target, rect, limit);
+}
+#else
+bool anyStoredAtLeast(const TargetView& target, const PixelRect& rect, uint32_t limit) {
+  return anyStoredAtLeastPlain(target, rect, limit);
+}
+#endif
 
 }  // namespace
 
