@@ -96,6 +96,22 @@ inline __m256i fetch(const SpanTexture& texture, __m256i x, __m256i rowBytes, __
   *right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0xdd)), 0xd8);
 }
 
+// For blocks whose lanes all share their texel rows (t does not change
+// along a row of pixels): the window from lane 0's column, when every
+// lane's column lies within eight of it without wrapping.
+[[gnu::always_inline]] inline bool oneRowWindow(const SpanTexture& texture, __m256i x, int* base, __m256i* offsets) {
+  *base = _mm256_cvtsi256_si32(x);
+  *offsets = _mm256_sub_epi32(x, _mm256_set1_epi32(*base));
+  return _mm256_testz_si256(*offsets, _mm256_set1_epi32(~7)) && *base + 8 < texture.width;
+}
+
+// Window columns `offsets` from `column` of texel row `rowBytes`.
+[[gnu::always_inline]] inline __m256i rowTexels(const SpanTexture& texture, int rowBytes, int column,
+                                                __m256i offsets) {
+  const int* texels = texture.texels + (rowBytes >> 2) + column;
+  return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels)), offsets);
+}
+
 // Where a block's texels lie when a texture is magnified, as on most pixels
 // of a near object: every covered lane's texel on the texel row of the
 // first or of the last covered lane (along a row of pixels, t moves one
@@ -134,44 +150,71 @@ inline int laneValue(__m256i values, __m256i lane) {
 // when `onLast` picks lanes from row `rowBytesLast`.
 [[gnu::always_inline]] inline __m256i windowTexels(const SpanTexture& texture, int rowBytes, int rowBytesLast,
                                                    int column, __m256i offsets, __m256i onLast) {
-  auto load = [&](int bytes) {
-    const int* texels = texture.texels + (bytes >> 2) + column;
-    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels)), offsets);
-  };
-  __m256i texels = load(rowBytes);
-  return rowBytesLast == rowBytes ? texels : _mm256_blendv_epi8(texels, load(rowBytesLast), onLast);
+  __m256i texels = rowTexels(texture, rowBytes, column, offsets);
+  if (rowBytesLast == rowBytes) return texels;
+  return _mm256_blendv_epi8(texels, rowTexels(texture, rowBytesLast, column, offsets), onLast);
 }
 
+// How a block's texels are fetched. Where t does not change along x, a
+// block of one row has all its lanes on the same texel rows (`sameRows`)
+// and a one-row window is tried, else the texels are gathered. Where it
+// does (kTilted), a two-row window is tried on `magnified` triangles (at
+// most a column and an eighth of a row per pixel), else texel pairs are
+// gathered. Each triangle runs one of the two, so that neither's checks
+// weigh on the other's blocks.
+
 // The nearest texel of eight pixels (column x, row offset `row`).
-[[gnu::always_inline]] inline __m256i fetchNearest(const SpanTexture& texture, __m256i x, __m256i row,
-                                                   __m256i cover) {
-  TexelWindow w;
-  if (texelWindow(texture, x, row, cover, &w)) {
-    return windowTexels(texture, w.rowFirst, w.rowLast, w.base, w.offsets, w.onLast);
+template <bool kTilted>
+[[gnu::always_inline]] inline __m256i fetchNearest(const SpanTexture& texture, bool sameRows, bool magnified,
+                                                   __m256i x, __m256i row, __m256i cover) {
+  if constexpr (!kTilted) {
+    int base;
+    __m256i offsets;
+    if (sameRows && oneRowWindow(texture, x, &base, &offsets)) {
+      return rowTexels(texture, _mm256_cvtsi256_si32(row), base, offsets);
+    }
+  } else {
+    TexelWindow w;
+    if (magnified && texelWindow(texture, x, row, cover, &w)) {
+      return windowTexels(texture, w.rowFirst, w.rowLast, w.base, w.offsets, w.onLast);
+    }
   }
   return fetch(texture, x, row, cover);
 }
 
 // The four bilinear texels of eight pixels (columns x0, x1, rows row0,
-// row1). Within a texel window, contiguous loads replace the gathers
-// (a lane's row1 follows from its row0, so lanes on one row0 share row1).
-[[gnu::always_inline]] inline void fetchBilinear(const SpanTexture& texture, __m256i x0, __m256i x1, __m256i row0,
-                                                 __m256i row1, __m256i cover, __m256i* t00, __m256i* t10,
-                                                 __m256i* t01, __m256i* t11) {
-  TexelWindow w;
-  if (texelWindow(texture, x0, row0, cover, &w)) {
-    int below = laneValue(row1, w.first), belowLast = laneValue(row1, w.last);
-    *t00 = windowTexels(texture, w.rowFirst, w.rowLast, w.base, w.offsets, w.onLast);
-    *t10 = windowTexels(texture, w.rowFirst, w.rowLast, w.base + 1, w.offsets, w.onLast);
-    *t01 = windowTexels(texture, below, belowLast, w.base, w.offsets, w.onLast);
-    *t11 = windowTexels(texture, below, belowLast, w.base + 1, w.offsets, w.onLast);
-    return;
-  }
-  __m256i next = _mm256_add_epi32(x0, _mm256_set1_epi32(1));
-  if (_mm256_testc_si256(_mm256_cmpeq_epi32(x1, next), cover)) {
-    fetchPairs(texture, x0, row0, cover, t00, t10);
-    fetchPairs(texture, x0, row1, cover, t01, t11);
-    return;
+// row1); a lane's row1 follows from its row0, so lanes on one row0 share
+// row1.
+template <bool kTilted>
+[[gnu::always_inline]] inline void fetchBilinear(const SpanTexture& texture, bool sameRows, bool magnified,
+                                                 __m256i x0, __m256i x1, __m256i row0, __m256i row1, __m256i cover,
+                                                 __m256i* t00, __m256i* t10, __m256i* t01, __m256i* t11) {
+  if constexpr (!kTilted) {
+    int base;
+    __m256i offsets;
+    if (sameRows && oneRowWindow(texture, x0, &base, &offsets)) {
+      int above = _mm256_cvtsi256_si32(row0), below = _mm256_cvtsi256_si32(row1);
+      *t00 = rowTexels(texture, above, base, offsets);
+      *t10 = rowTexels(texture, above, base + 1, offsets);
+      *t01 = rowTexels(texture, below, base, offsets);
+      *t11 = rowTexels(texture, below, base + 1, offsets);
+      return;
+    }
+  } else {
+    TexelWindow w;
+    if (magnified && texelWindow(texture, x0, row0, cover, &w)) {
+      int below = laneValue(row1, w.first), belowLast = laneValue(row1, w.last);
+      *t00 = windowTexels(texture, w.rowFirst, w.rowLast, w.base, w.offsets, w.onLast);
+      *t10 = windowTexels(texture, w.rowFirst, w.rowLast, w.base + 1, w.offsets, w.onLast);
+      *t01 = windowTexels(texture, below, belowLast, w.base, w.offsets, w.onLast);
+      *t11 = windowTexels(texture, below, belowLast, w.base + 1, w.offsets, w.onLast);
+      return;
+    }
+    if (_mm256_testc_si256(_mm256_cmpeq_epi32(x1, _mm256_add_epi32(x0, _mm256_set1_epi32(1))), cover)) {
+      fetchPairs(texture, x0, row0, cover, t00, t10);
+      fetchPairs(texture, x0, row1, cover, t01, t11);
+      return;
+    }
   }
   *t00 = fetch(texture, x0, row0, cover);
   *t10 = fetch(texture, x1, row0, cover);
@@ -206,16 +249,18 @@ template <bool kLinear, bool kPowerOfTwo>
 }
 
 // Samples at s on the texel rows `rows`. Lanes outside `cover` come out
-// undefined.
-template <bool kLinear, bool kPowerOfTwo>
+// undefined. kTilted, `sameRows` and `magnified` choose how texels are
+// fetched (fetchBilinear).
+template <bool kLinear, bool kPowerOfTwo, bool kTilted>
 [[gnu::always_inline]] inline Channels sampleTexture(const SpanTexture& texture, __m256 s, const TexelRows& rows,
-                                                     bool inRange, __m256i cover) {
+                                                     bool inRange, bool sameRows, bool magnified,
+                                                     __m256i cover) {
   __m256i si = toFixed(s, inRange);
   if constexpr (!kLinear) {
     // Nearest: texel (si + 128) >> 8.
     __m256i x = wrapIndex<kPowerOfTwo>(_mm256_srai_epi32(_mm256_add_epi32(si, _mm256_set1_epi32(128)), 8),
                                        texture.widthMask, texture.width);
-    return splitChannels(fetchNearest(texture, x, rows.row0, cover));
+    return splitChannels(fetchNearest<kTilted>(texture, sameRows, magnified, x, rows.row0, cover));
   } else {
     // Linear: the 2 x 2 texels from (si >> 8, ti >> 8), weights from the low bytes.
     __m256i x0 = _mm256_srai_epi32(si, 8);
@@ -223,7 +268,8 @@ template <bool kLinear, bool kPowerOfTwo>
                                         texture.width);
     x0 = wrapIndex<kPowerOfTwo>(x0, texture.widthMask, texture.width);
     __m256i w00, w10, w01, w11;
-    fetchBilinear(texture, x0, x1, rows.row0, rows.row1, cover, &w00, &w10, &w01, &w11);
+    fetchBilinear<kTilted>(texture, sameRows, magnified, x0, x1, rows.row0, rows.row1, cover, &w00, &w10, &w01,
+                           &w11);
     Channels t00 = splitChannels(w00), t10 = splitChannels(w10);
     Channels t01 = splitChannels(w01), t11 = splitChannels(w11);
     __m256i fx = lerpWeight(_mm256_and_si256(si, _mm256_set1_epi32(255)));

@@ -13,6 +13,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -54,32 +55,33 @@ struct Block {
   const avx2::TexelRows* rows;  // the row's texel rows when t is the same along it, else null
 };
 
-// How a triangle's blocks get their depth: interpolated, range-checked
+// What a triangle's blocks share. Depth: interpolated, range-checked
 // unless depth is clamped; or, for a triangle of one depth (both slopes
 // zero, so every pixel's z is the plane's constant exactly), the same
 // values for every block, range-checked once for the whole triangle.
-struct SpanDepth {
+struct TriangleConstants {
   bool rangeCheck;
   bool flat;
   __m256i values;  // a flat triangle's quantised depth
+  bool magnified;  // at most a column and an eighth of a texel row per pixel along x (sampleTexture)
 };
 
 // Depth, texture and blend stages for one block.
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted>
 [[gnu::always_inline]] inline void shadeBlock(const TriangleSetup& triangle, const DrawContext& draw,
-                                              const SpanTexture& texture, const SpanDepth& depth,
+                                              const SpanTexture& texture, const TriangleConstants& constants,
                                               const Block& block) {
   __m256 dx = block.laneDx;
   __m256i cover = block.cover;
   // Depth: interpolate, range check, test, write.
   if constexpr (kDepth != DepthKind::kNone) {
-    if (depth.flat) {
+    if (constants.flat) {
       if constexpr (kDepth != DepthKind::kRange) {
-        cover = avx2::depthTest<kDepth>(draw.depth, depth.values, block.depth, cover);
+        cover = avx2::depthTest<kDepth>(draw.depth, constants.values, block.depth, cover);
       }
     } else {
       __m256 z = _mm256_add_ps(block.z, _mm256_mul_ps(_mm256_set1_ps(triangle.z.dx), dx));
-      cover = avx2::depthStage<kDepth>(draw.depth, depth.rangeCheck, z, block.depth, cover);
+      cover = avx2::depthStage<kDepth>(draw.depth, constants.rangeCheck, z, block.depth, cover);
     }
     if (_mm256_testz_si256(cover, cover)) return;
   }
@@ -93,16 +95,18 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
     __m256 t = _mm256_add_ps(block.t, _mm256_mul_ps(_mm256_set1_ps(triangle.t.dx), dx));
     rows = avx2::texelRows<kLinear, kPowerOfTwo>(texture, t, triangle.texelsInRange);
   }
-  avx2::Channels source = avx2::sampleTexture<kLinear, kPowerOfTwo>(texture, s, rows, triangle.texelsInRange, cover);
+  avx2::Channels source =
+      avx2::sampleTexture<kLinear, kPowerOfTwo, kTilted>(texture, s, rows, triangle.texelsInRange,
+                                                         block.rows != nullptr, constants.magnified, cover);
   // Blend and write the covered lanes.
   avx2::writeColors<kBlend>(block.color, source, cover, draw.blend);
 }
 
 // A block that reaches past the draw region's right edge works on copies of
 // its pixels, so that nothing outside the region is read or written.
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted>
 void shadeTailBlock(const TriangleSetup& triangle, const DrawContext& draw, const SpanTexture& texture,
-                    const SpanDepth& depth, Block block) {
+                    const TriangleConstants& constants, Block block) {
   int count = draw.target.width - (block.dx + triangle.bounds.x0);
   alignas(32) uint32_t colors[8] = {};
   alignas(16) uint16_t depths[8] = {};
@@ -111,7 +115,7 @@ void shadeTailBlock(const TriangleSetup& triangle, const DrawContext& draw, cons
   Block copy = block;
   copy.color = colors;
   copy.depth = depths;
-  shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle, draw, texture, depth, copy);
+  shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted>(triangle, draw, texture, constants, copy);
   std::memcpy(block.color, colors, count * sizeof(uint32_t));
   if (block.depth != nullptr) std::memcpy(block.depth, depths, count * sizeof(uint16_t));
 }
@@ -125,18 +129,20 @@ inline __m256i laneMask(int bits) {
 // One triangle's shading in one part of a tile, row by row: each row's
 // covered pixels come as blocks of eight with a lane mask (in parts up to
 // four pixels wide, as blocks of two rows' four pixels).
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted>
 class RowShader {
  public:
   RowShader(const TriangleSetup& triangle, const DrawContext& draw)
       : triangle_(triangle), draw_(draw), texture_(avx2::spanTexture(draw.texture)) {
     bool rangeCheck = kDepth == DepthKind::kRange || draw.depth.low == 0.0f;  // depth not clamped
     float z = triangle.z.c;
-    depth_.rangeCheck = rangeCheck;
-    depth_.flat = triangle.z.dx == 0.0f && triangle.z.dy == 0.0f;
-    depth_.values = avx2::quantiseDepths(_mm256_set1_ps(z));
-    flatOutOfRange_ = depth_.flat && rangeCheck && !(z >= draw.depth.low && z <= draw.depth.high);
-    sameRows_ = triangle.t.dx == 0.0f;
+    constants_.rangeCheck = rangeCheck;
+    constants_.flat = triangle.z.dx == 0.0f && triangle.z.dy == 0.0f;
+    constants_.values = avx2::quantiseDepths(_mm256_set1_ps(z));
+    // Coordinates are in 1/256 texels.
+    constants_.magnified = std::fabs(triangle.s.dx) <= 256.0f && std::fabs(triangle.t.dx) <= 32.0f;
+    flatOutOfRange_ = constants_.flat && rangeCheck && !(z >= draw.depth.low && z <= draw.depth.high);
+    sameRows_ = !kTilted;
   }
 
   // True if depth discards every pixel: a flat triangle outside the range.
@@ -157,9 +163,9 @@ class RowShader {
   // Shades the lanes `bits` of the block at x of the current row.
   [[gnu::always_inline]] void shade(int x, int bits) {
     if (x + 8 > draw_.target.width) {
-      shadeTailBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle_, draw_, texture_, depth_, block(x, bits));
+      shadeTailBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted>(triangle_, draw_, texture_, constants_, block(x, bits));
     } else {
-      shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle_, draw_, texture_, depth_, block(x, bits));
+      shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted>(triangle_, draw_, texture_, constants_, block(x, bits));
     }
   }
 
@@ -193,7 +199,7 @@ class RowShader {
                pairValues(triangle_.t, dy),
                laneMask(bits),
                nullptr};
-    shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo>(triangle_, draw_, texture_, depth_, pair);
+    shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted>(triangle_, draw_, texture_, constants_, pair);
     __m256i colorsOut = _mm256_load_si256(reinterpret_cast<const __m256i*>(colors));
     _mm_storeu_si128(color0, _mm256_castsi256_si128(colorsOut));
     if (pairRow) _mm_storeu_si128(color1, _mm256_extracti128_si256(colorsOut, 1));
@@ -229,7 +235,7 @@ class RowShader {
   const TriangleSetup& triangle_;
   const DrawContext& draw_;
   SpanTexture texture_;
-  SpanDepth depth_;
+  TriangleConstants constants_;
   bool flatOutOfRange_;
   bool sameRows_;
   avx2::TexelRows rows_;
@@ -238,9 +244,9 @@ class RowShader {
   float z_ = 0, s_ = 0, t_ = 0;
 };
 
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
-void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
-  RowShader<kDepth, kBlend, kLinear, kPowerOfTwo> shader(triangle, draw);
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted>
+void walkPart(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
+  RowShader<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted> shader(triangle, draw);
   if (shader.discardsAll()) return;
   int width = rect.x1 - rect.x0;
   int tileRight = std::min((rect.x0 & ~(kTileSize - 1)) + kTileSize, draw.target.width);
@@ -258,6 +264,17 @@ void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const Til
     walkWindows<4>(draw, edges, rect, shader);
   } else {
     walkIntervals<false>(triangle, draw, edges, rect, shader);
+  }
+}
+
+// A triangle whose t changes along x (kTilted) fetches its texels otherwise
+// (sampleTexture).
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
+void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
+  if (triangle.t.dx == 0.0f) {
+    walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, false>(triangle, draw, edges, rect);
+  } else {
+    walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, true>(triangle, draw, edges, rect);
   }
 }
 

@@ -104,6 +104,33 @@ TEST_P(PathAgreement, SimdMatchesReference) {
   EXPECT_TRUE(memory.canariesIntact());
 }
 
+// Quads up to four pixels wide are shaded two rows at a time: the two rows'
+// lanes sit on different texel rows even where t does not change along x.
+TEST(PathAgreementNarrow, NarrowQuadsOnMagnifiedTextures) {
+  for (bool linear : {true, false}) {
+    std::mt19937 random(linear ? 3 : 4);
+    TestMemory memory(8u << 20);
+    TestTarget target = makeTarget(memory, 150, 90);
+    realityTexture texture = makeTexture(memory, 32, 32, [](int x, int y) { return 0xff000000u | (x * 7919 + y * 104729); },
+                                         linear);
+    DrawState state = baseState(target, texture);
+    ListBuilder builder;
+    uint32_t index = builder.addState(state);
+    std::uniform_real_distribution<float> x(-2.0f, 150.0f), y(-2.0f, 90.0f), width(0.6f, 4.0f), height(1.5f, 9.0f);
+    std::uniform_real_distribution<float> uv(0.0f, 1.0f);
+    for (int i = 0; i < 400; ++i) {
+      float x0 = x(random), y0 = y(random), u0 = uv(random), v0 = uv(random);
+      builder.quad(index, x0, y0, x0 + width(random), y0 + height(random), u0, v0, u0 + 0.05f, v0 + 0.3f);
+    }
+    std::vector<uint8_t> start(memory.at(0), memory.at(0) + memory.size());
+    referenceRender(builder.list, memory.view());
+    std::vector<uint8_t> expected(memory.at(0), memory.at(0) + memory.size());
+    std::copy(start.begin(), start.end(), memory.at(0));
+    render(builder.list, memory, 2);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), memory.at(0))) << (linear ? "linear" : "nearest");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathAgreement,
     testing::Values(
