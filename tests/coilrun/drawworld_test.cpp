@@ -19,6 +19,9 @@
 namespace coilruntest {
 namespace {
 
+using gametest::quadsIn;
+using gametest::TracedQuad;
+
 // A quad drawn not centred at (x, y) with the given size.
 void expectCornerQuad(const TracedQuad& q, float x, float y, float w, float h, const float* coords) {
   const float xs[4] = {x, x + w, x + w, x};

@@ -18,36 +18,13 @@
 #include "hero_defaultmesh.h"
 #include "hero_standingmesh.h"
 #include "hero_walking1mesh.h"
+#include "trace_quads.h"
 
 namespace maskopoltest {
 namespace {
 
-struct TracedQuad {
-  float x[4], y[4], u[4], v[4];
-};
-
-// Every begin/end pair with exactly four vertices.
-std::vector<TracedQuad> quadsIn(const std::vector<GpuTraceCall>& calls) {
-  std::vector<TracedQuad> quads;
-  TracedQuad quad{};
-  int corner = -1;
-  for (const GpuTraceCall& call : calls) {
-    if (call.name == "realityVertexBegin") {
-      corner = 0;
-    } else if (call.name == "realityTexCoord2f" && corner >= 0 && corner < 4) {
-      quad.u[corner] = static_cast<float>(call.args[0]);
-      quad.v[corner] = static_cast<float>(call.args[1]);
-    } else if (call.name == "realityVertex4f" && corner >= 0 && corner < 4) {
-      quad.x[corner] = static_cast<float>(call.args[0]);
-      quad.y[corner] = static_cast<float>(call.args[1]);
-      corner++;
-    } else if (call.name == "realityVertexEnd") {
-      if (corner == 4) quads.push_back(quad);
-      corner = -1;
-    }
-  }
-  return quads;
-}
+using gametest::quadsIn;
+using gametest::TracedQuad;
 
 // The texture coordinates of the first corner of every triangle sent.
 std::vector<std::pair<float, float>> triangleCorners(const std::vector<GpuTraceCall>& calls) {

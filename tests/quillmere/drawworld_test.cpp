@@ -25,6 +25,10 @@
 namespace quillmeretest {
 namespace {
 
+using gametest::drawsIn;
+using gametest::TracedDraws;
+using gametest::TracedQuad;
+
 // Glyphs a string draws: every byte from 33 to 127.
 size_t glyphsIn(const char* text) {
   size_t n = 0;

@@ -20,6 +20,9 @@
 namespace zephlooptest {
 namespace {
 
+using gametest::quadsIn;
+using gametest::TracedQuad;
+
 std::vector<std::string> hudText() {
   std::vector<std::string> lines;
   char temptext[256];

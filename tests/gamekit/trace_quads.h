@@ -1,12 +1,12 @@
 // The textured quads a frame sent to the GPU, read back from the recorded
-// command stream.
+// command stream (gpuTraceEnable): every game's drawing tests read them.
 #pragma once
 
 #include <vector>
 
 #include "console/gpu_debug.h"
 
-namespace quillmeretest {
+namespace gametest {
 
 struct TracedQuad {
   float x[4], y[4], z[4];  // window positions as sent, corner order of the texture quad
@@ -14,7 +14,7 @@ struct TracedQuad {
 };
 
 struct TracedDraws {
-  std::vector<TracedQuad> quads;  // begin/end pairs with four vertices
+  std::vector<TracedQuad> quads;  // begin/end pairs with exactly four vertices, in order
   int pairs = 0;                  // every begin/end pair, whatever it held
 };
 
@@ -44,4 +44,7 @@ inline TracedDraws drawsIn(const std::vector<GpuTraceCall>& calls) {
   return draws;
 }
 
-}  // namespace quillmeretest
+// Just the quads.
+inline std::vector<TracedQuad> quadsIn(const std::vector<GpuTraceCall>& calls) { return drawsIn(calls).quads; }
+
+}  // namespace gametest
