@@ -1,11 +1,12 @@
-# Re-records Quillmere's golden replay (run by the quillmere_golden_refresh
+# Re-records a game's golden replay (run by its <game>_golden_refresh
 # target): the pilot plays and records the run, then the game executable
 # replays the new recording, checking every frame, and draws the reference
 # pictures. Look at them before committing.
 #
-# Variables: PILOT, GAME (programs), GOLDEN (the golden folder), WORK (a
-# scratch folder), FRAMES (frames to keep as pictures), WIDTH, HEIGHT (the
-# video mode), SEED.
+# Variables: NAME (the recording is GOLDEN/NAME.rec), PILOT, GAME
+# (programs), PILOT_ARGS (what the pilot takes after the recording's path),
+# GOLDEN (the golden folder), WORK (a scratch folder), FRAMES (frames to keep
+# as pictures).
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
@@ -14,7 +15,7 @@ if(old_pictures)
   file(REMOVE ${old_pictures})
 endif()
 
-execute_process(COMMAND ${PILOT} ${GOLDEN}/quillmere.rec ${WIDTH} ${HEIGHT} ${SEED}
+execute_process(COMMAND ${PILOT} ${GOLDEN}/${NAME}.rec ${PILOT_ARGS}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the pilot failed (${status})")
@@ -24,7 +25,7 @@ set(shots "")
 foreach(frame IN LISTS FRAMES)
   list(APPEND shots --screenshot ${frame}:${GOLDEN}/frame-${frame}.png)
 endforeach()
-execute_process(COMMAND ${GAME} --headless --data-dir ${WORK}/data --replay ${GOLDEN}/quillmere.rec ${shots}
+execute_process(COMMAND ${GAME} --headless --data-dir ${WORK}/data --replay ${GOLDEN}/${NAME}.rec ${shots}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the game does not replay the new recording exactly (${status})")
