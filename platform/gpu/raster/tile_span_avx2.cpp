@@ -142,7 +142,6 @@ class RowShader {
     // Coordinates are in 1/256 texels.
     constants_.magnified = std::fabs(triangle.s.dx) <= 256.0f && std::fabs(triangle.t.dx) <= 32.0f;
     flatOutOfRange_ = constants_.flat && rangeCheck && !(z >= draw.depth.low && z <= draw.depth.high);
-    sameRows_ = !kTilted;
   }
 
   // True if depth discards every pixel: a flat triangle outside the range.
@@ -157,7 +156,9 @@ class RowShader {
     s_ = triangle_.s.rowValue(dy);
     t_ = triangle_.t.rowValue(dy);
     // Every pixel of the row has t = t_ + 0 * dx = t_ exactly.
-    if (sameRows_) rows_ = avx2::texelRows<kLinear, kPowerOfTwo>(texture_, _mm256_set1_ps(t_), triangle_.texelsInRange);
+    if constexpr (!kTilted) {
+      rows_ = avx2::texelRows<kLinear, kPowerOfTwo>(texture_, _mm256_set1_ps(t_), triangle_.texelsInRange);
+    }
   }
 
   // Shades the lanes `bits` of the block at x of the current row.
@@ -224,7 +225,7 @@ class RowShader {
             _mm256_set1_ps(s_),
             _mm256_set1_ps(t_),
             laneMask(bits),
-            sameRows_ ? &rows_ : nullptr};
+            kTilted ? nullptr : &rows_};
   }
 
   // A plane's values at rows dy (lanes 0-3) and dy + 1 (lanes 4-7).
@@ -237,7 +238,6 @@ class RowShader {
   SpanTexture texture_;
   TriangleConstants constants_;
   bool flatOutOfRange_;
-  bool sameRows_;
   avx2::TexelRows rows_;
   uint32_t* colorRow_ = nullptr;
   uint16_t* depthRow_ = nullptr;
