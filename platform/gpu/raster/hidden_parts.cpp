@@ -55,7 +55,109 @@ bool anyStoredAtLeast(const TargetView& target, const PixelRect& rect, uint32_t 
 }
 #endif
 
+// The greatest stored depth in `rect`, eight wide rows at a time with SSE2.
+uint32_t highestStored(const TargetView& target, const PixelRect& rect) {
+  uint32_t value = 0;
+#if defined(__x86_64__)
+  if (rect.x1 - rect.x0 == 8) {
+    // Unsigned 16-bit max from SSE2: a + (b - a, saturated at 0).
+    auto max = [](__m128i a, __m128i b) { return _mm_adds_epu16(a, _mm_subs_epu16(b, a)); };
+    __m128i high = _mm_setzero_si128();
+    for (int y = rect.y0; y < rect.y1; ++y) {
+      high = max(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(target.depthRow(y) + rect.x0)));
+    }
+    high = max(high, _mm_srli_si128(high, 8));
+    high = max(high, _mm_srli_si128(high, 4));
+    high = max(high, _mm_srli_si128(high, 2));
+    return static_cast<uint32_t>(_mm_extract_epi16(high, 0));
+  }
+#endif
+  for (int y = rect.y0; y < rect.y1; ++y) {
+    const uint16_t* depths = target.depthRow(y);
+    for (int x = rect.x0; x < rect.x1; ++x) value = std::max<uint32_t>(value, depths[x]);
+  }
+  return value;
+}
+
+// Columns [c0, c1] and rows [r0, r1] of the blocks `rect` (inside `tile`) overlaps.
+struct BlockSpan {
+  int c0, c1, r0, r1;
+};
+
+BlockSpan blocksOf(const PixelRect& tile, const PixelRect& rect) {
+  constexpr int kBlock = TileDepthBounds::kBlock;
+  return {(rect.x0 - tile.x0) / kBlock, (rect.x1 - 1 - tile.x0) / kBlock, (rect.y0 - tile.y0) / kBlock,
+          (rect.y1 - 1 - tile.y0) / kBlock};
+}
+
 }  // namespace
+
+void TileDepthBounds::begin(const PixelRect& tile) {
+  tile_ = tile;
+  known_ = exact_ = 0;
+}
+
+bool TileDepthBounds::following(const TargetView& target) const {
+  return target.depth == depth_ && target.depthPitch == pitch_ && target.width == width_ && target.height == height_;
+}
+
+void TileDepthBounds::follow(const TargetView& target) {
+  if (following(target)) return;
+  depth_ = target.depth;
+  pitch_ = target.depthPitch;
+  width_ = target.width;
+  height_ = target.height;
+  known_ = exact_ = 0;
+}
+
+PixelRect TileDepthBounds::block(int column, int row) const {
+  int x = tile_.x0 + column * kBlock, y = tile_.y0 + row * kBlock;
+  return PixelRect{x, y, x + kBlock, y + kBlock}.intersect({0, 0, width_, height_});
+}
+
+void TileDepthBounds::written(const TargetView& target, const PixelRect& rect, bool lowered) {
+  if (!following(target)) {
+    known_ = exact_ = 0;
+    return;
+  }
+  PixelRect part = rect.intersect(tile_);
+  if (part.empty()) return;
+  BlockSpan span = blocksOf(tile_, part);
+  uint64_t columns = ((uint64_t(2) << span.c1) - 1) & ~((uint64_t(1) << span.c0) - 1), blocks = 0;
+  for (int row = span.r0; row <= span.r1; ++row) blocks |= columns << (row * kBlocks);
+  exact_ &= ~blocks;
+  if (!lowered) known_ &= ~blocks;
+}
+
+// The greatest depth of a block, read from the buffer.
+uint32_t TileDepthBounds::measure(const TargetView& target, int column, int row) {
+  PixelRect rect = block(column, row);
+  uint32_t value = highestStored(target, rect);
+  int bit = row * kBlocks + column;
+  highest_[bit] = static_cast<uint16_t>(value);
+  known_ |= uint64_t(1) << bit;
+  exact_ |= uint64_t(1) << bit;
+  return value;
+}
+
+bool TileDepthBounds::anyAtLeast(const TargetView& target, const PixelRect& rect, uint32_t limit) {
+  follow(target);
+  BlockSpan span = blocksOf(tile_, rect);
+  for (int row = span.r0; row <= span.r1; ++row) {
+    for (int column = span.c0; column <= span.c1; ++column) {
+      int bit = row * kBlocks + column;
+      uint32_t value = (known_ >> bit) & 1 ? highest_[bit] : measure(target, column, row);
+      if (value < limit) continue;
+      if (!((exact_ >> bit) & 1) && measure(target, column, row) < limit) continue;
+      // The block reaches the limit: certain when it lies under the part
+      // whole, else its pixels under the part decide.
+      PixelRect whole = block(column, row), under = whole.intersect(rect);
+      bool all = under.x0 == whole.x0 && under.y0 == whole.y0 && under.x1 == whole.x1 && under.y1 == whole.y1;
+      if (all || anyStoredAtLeast(target, under, limit)) return true;
+    }
+  }
+  return false;
+}
 
 bool nearestDepth(const TriangleSetup& triangle, const PixelRect& rect, uint32_t* out) {
   const AttributePlane& z = triangle.z;
@@ -78,13 +180,13 @@ bool nearestDepth(const TriangleSetup& triangle, const PixelRect& rect, uint32_t
 }
 
 bool partHidden(const TriangleSetup& triangle, const DepthSettings& depth, const TargetView& target,
-                const PixelRect& rect) {
+                const PixelRect& rect, TileDepthBounds& bounds) {
   if (!depth.passLess && !depth.passEqual) return true;  // NEVER
   uint32_t nearest = 0;
   if (!nearestDepth(triangle, rect, &nearest)) return false;
   // Fragments fail where stored < d (LEQUAL, EQUAL), or stored <= d (LESS).
   const uint32_t limit = depth.passEqual ? nearest : nearest + 1;
-  return limit > 0 && !anyStoredAtLeast(target, rect, limit);
+  return limit > 0 && !bounds.anyAtLeast(target, rect, limit);
 }
 
 }  // namespace gpu

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "console/gpu.h"
 #include "gpu/raster/clear.h"
 #include "gpu/raster/draw_context.h"
 #include "gpu/raster/hidden_parts.h"
@@ -125,6 +126,8 @@ void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segm
     }
   }
   PixelRect tileRect = segment.grid.tileRect(tile);
+  static thread_local TileDepthBounds depthBounds;
+  depthBounds.begin(tileRect);
   for (size_t i = 0; i < work.size(); ++i) {
     // Records are fetched kRecordAhead items ahead, texels kTexelsAhead.
     if (i + kRecordAhead < work.size()) prefetchRecord(work[i + kRecordAhead].triangle);
@@ -136,7 +139,9 @@ void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segm
       const Command& command = list.commands[work[i].clearCommand];
       const DrawContext& draw = draws[command.state];
       PixelRect rect = tileRect.intersect(draw.target.region());
-      if (!rect.empty()) clearRect(draw, command.primitive, rect);
+      if (rect.empty()) continue;
+      clearRect(draw, command.primitive, rect);
+      if (command.primitive & REALITY_CLEAR_BUFFERS_DEPTH) depthBounds.written(draw.target, rect, false);
       continue;
     }
     const TriangleSetup& triangle = *work[i].triangle;
@@ -144,8 +149,9 @@ void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segm
     TileEdges edges;
     if (rect.empty() || !classifyEdges(triangle, rect, rect.x0 & ~7, rect.y0, &edges)) continue;
     const DrawContext& draw = draws[triangle.draw];
-    if (draw.skipsHidden && partHidden(triangle, draw.depth, draw.target, rect)) continue;
+    if (draw.skipsHidden && partHidden(triangle, draw.depth, draw.target, rect, depthBounds)) continue;
     draw.drawTile(triangle, draw, edges, rect);
+    if (draw.depth.test && draw.depth.write) depthBounds.written(draw.target, rect, draw.skipsHidden);
   }
 }
 

@@ -83,7 +83,9 @@ TEST_P(PartHidden, FollowsTheComparison) {
   settings.test = true;
   settings.passLess = c.function != GPU_NEVER;
   settings.passEqual = c.function == GPU_LEQUAL;
-  EXPECT_EQ(partHidden(triangle, settings, target, triangle.bounds), c.hidden);
+  TileDepthBounds bounds;
+  bounds.begin({0, 0, kTileSize, kTileSize});
+  EXPECT_EQ(partHidden(triangle, settings, target, triangle.bounds, bounds), c.hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundary, PartHidden,
@@ -140,6 +142,45 @@ TEST(HiddenParts, LayeredScenesMatchReference) {
       EXPECT_TRUE(std::equal(expected.begin(), expected.end(), memory.at(0)))
           << "function " << function << (nearFirst ? " near first" : " far first");
     }
+  }
+}
+
+// The hidden test keeps each block's greatest depth between draws. A near
+// wall hides later quads; then something raises stored depths in part of
+// the screen (a draw that passes on greater depths, or a depth clear), and a
+// quad behind the wall must show exactly there, as the reference draws it.
+TEST(HiddenParts, RaisedDepthsShowWhatTheyNoLongerHide) {
+  struct Raise {
+    const char* name;
+    uint32_t function;  // the raising draw's comparison; 0: a depth clear
+  };
+  for (const Raise& raise : {Raise{"always", GPU_ALWAYS}, Raise{"greater", GPU_GREATER}, Raise{"clear", 0}}) {
+    TestMemory memory(8u << 20);
+    TestTarget target = makeTarget(memory, 200, 130);
+    target.fillDepth(memory, 0xffff);
+    realityTexture texture = makeTexture(memory, 16, 16, [](int x, int y) { return 0xff000000u + x * 16 + y * 4096; });
+    DrawState state = baseState(target, texture);
+    state.depth.testEnable = true;
+    state.depth.writeEnable = true;
+    state.depth.function = GPU_LEQUAL;
+    ListBuilder builder;
+    uint32_t lequal = builder.addState(state);
+    state.depth.function = raise.function;
+    uint32_t raising = builder.addState(state);
+    builder.quad(lequal, 0, 0, 200, 130, 0, 0, 1, 1, 0.2f);              // the wall
+    builder.quad(lequal, 10, 5, 190, 120, 0, 0, 2, 2, 0.5f);             // hidden behind it
+    if (raise.function == 0) {
+      builder.clear(raising, REALITY_CLEAR_BUFFERS_DEPTH);
+    } else {
+      builder.quad(raising, 37, 21, 93, 75, 0, 0, 0.5f, 0.5f, 0.9f);     // raised, not on block edges
+    }
+    builder.quad(lequal, 3, 2, 197, 127, 1, 1, 0, 0, 0.5f);              // shows where raised
+    std::vector<uint8_t> start(memory.at(0), memory.at(0) + memory.size());
+    referenceRender(builder.list, memory.view());
+    std::vector<uint8_t> expected(memory.at(0), memory.at(0) + memory.size());
+    std::copy(start.begin(), start.end(), memory.at(0));
+    render(builder.list, memory, 2);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), memory.at(0))) << raise.name;
   }
 }
 
