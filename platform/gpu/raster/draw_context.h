@@ -36,12 +36,13 @@ struct DrawContext {
   bool drawable = false;        // draws with this state write pixels
   bool skipsHidden = false;     // parts the depth buffer hides are skipped (hidden_parts.h)
   TileFunction drawTile = nullptr;
+  TileFunction drawWideTile = nullptr;  // for parts wider than eight pixels, when there is one
 
   // Clears with this mask write pixels: every buffer the mask names fits.
   bool clearable(uint32_t mask) const;
 };
 
-// Resolves a state; drawTile is left for the renderer to choose.
+// Resolves a state; the tile functions are left for the renderer to choose.
 // A draw writes nothing unless the colour buffer fits in memory, the depth
 // buffer fits when the depth test is on, the fragment program samples the
 // texture and an enabled texture that fits in memory is bound. The vertex

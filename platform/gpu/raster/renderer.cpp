@@ -78,6 +78,7 @@ void Renderer::Impl::resolveDraws(const CommandList& list, MemoryView memory) {
     draws[i] = resolveDrawContext(list.states[i], memory);
     TileFunction span = useSpans ? selectSpanFunction(draws[i]) : nullptr;
     draws[i].drawTile = span != nullptr ? span : drawTilePixels;
+    draws[i].drawWideTile = span != nullptr ? selectWideSpanFunction(draws[i]) : nullptr;
   }
 }
 
@@ -150,7 +151,8 @@ void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segm
     if (rect.empty() || !classifyEdges(triangle, rect, rect.x0 & ~7, rect.y0, &edges)) continue;
     const DrawContext& draw = draws[triangle.draw];
     if (draw.skipsHidden && partHidden(triangle, draw.depth, draw.target, rect, depthBounds)) continue;
-    draw.drawTile(triangle, draw, edges, rect);
+    bool wide = draw.drawWideTile != nullptr && rect.x1 - rect.x0 > 8;
+    (wide ? draw.drawWideTile : draw.drawTile)(triangle, draw, edges, rect);
     if (draw.depth.test && draw.depth.write) depthBounds.written(draw.target, rect, draw.skipsHidden);
   }
 }

@@ -1,6 +1,7 @@
-// The SIMD path: tile functions that walk 8-pixel spans with AVX2, one
-// specialisation per combination of depth mode, blending, filter and
-// texture size kind. Bit-identical to the per-pixel path.
+// The SIMD paths: tile functions that walk 8-pixel spans with AVX2, or
+// 16-pixel spans with AVX-512, one specialisation per combination of depth
+// mode, blending, filter and texture size kind. Bit-identical to the
+// per-pixel path.
 #pragma once
 
 #include "gpu/raster/draw_context.h"
@@ -10,5 +11,9 @@ namespace gpu {
 // The SIMD tile function for a draw, or null when this build or CPU has no
 // SIMD path.
 TileFunction selectSpanFunction(const DrawContext& draw);
+
+// The 16-pixel tile function for a draw, for parts wider than eight pixels,
+// or null when this build or CPU has none (or GPU_SPAN_LANES=8 is set).
+TileFunction selectWideSpanFunction(const DrawContext& draw);
 
 }  // namespace gpu

@@ -5,4 +5,6 @@ namespace gpu {
 
 TileFunction selectSpanFunction(const DrawContext&) { return nullptr; }
 
+TileFunction selectWideSpanFunction(const DrawContext&) { return nullptr; }
+
 }  // namespace gpu
