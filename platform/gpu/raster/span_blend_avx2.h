@@ -9,10 +9,9 @@
 
 #include "gpu/raster/blend_rules.h"
 #include "gpu/raster/span_channels_avx2.h"
+#include "gpu/raster/span_kinds.h"
 
 namespace gpu::avx2 {
-
-enum class BlendKind { kOff, kSourceAlphaOver, kGeneral };
 
 // The framework's blending: s * a + d * (1 - a) for colour, a * a for alpha.
 inline Channels blendOver(const Channels& s, const Channels& d) {

@@ -8,12 +8,9 @@
 #include <cstdint>
 
 #include "gpu/raster/depth_rules.h"
+#include "gpu/raster/span_kinds.h"
 
 namespace gpu::avx2 {
-
-// What a specialisation does with depth. kTestLessEqual is the framework's
-// comparison, with its own shorter test.
-enum class DepthKind { kNone, kRange, kTest, kTestLessEqual };
 
 // The 16-bit depth values d = trunc(min(max(z, 0), 1) * 65535 + 0.5).
 inline __m256i quantiseDepths(__m256 z) {

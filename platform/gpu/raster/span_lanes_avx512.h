@@ -12,6 +12,7 @@
 
 #include "gpu/raster/blend_rules.h"
 #include "gpu/raster/depth_rules.h"
+#include "gpu/raster/span_kinds.h"
 
 namespace gpu::avx512 {
 
@@ -59,8 +60,6 @@ inline __m512i withAlpha(__m512i colors, __m512i alpha) {
 }
 
 // ---- Blending ---------------------------------------------------------------
-
-enum class BlendKind { kOff, kSourceAlphaOver, kGeneral };
 
 // The framework's blending: s * a + d * (1 - a) for colour, a * a for alpha.
 inline Channels blendOver(const Channels& s, const Channels& d) {
@@ -131,10 +130,6 @@ template <BlendKind kBlend>
 }
 
 // ---- Depth ------------------------------------------------------------------
-
-// What a specialisation does with depth; kTestLessEqual is the framework's
-// comparison, with its own shorter test.
-enum class DepthKind { kNone, kRange, kTest, kTestLessEqual };
 
 // The 16-bit depth values d = trunc(min(max(z, 0), 1) * 65535 + 0.5).
 inline __m512i quantiseDepths(__m512 z) {

@@ -21,6 +21,7 @@
 #include "gpu/raster/span_blend_avx2.h"
 #include "gpu/raster/span_channels_avx2.h"
 #include "gpu/raster/span_depth_avx2.h"
+#include "gpu/raster/span_kinds.h"
 #include "gpu/raster/span_texture_avx2.h"
 #include "gpu/raster/span_walks_avx2.h"
 #include "gpu/raster/texel_prefetch.h"
@@ -32,8 +33,6 @@ namespace gpu {
 
 namespace {
 
-using avx2::BlendKind;
-using avx2::DepthKind;
 using avx2::SpanTexture;
 using avx2::walkIntervals;
 using avx2::walkNarrow;
@@ -267,50 +266,25 @@ void walkPart(const TriangleSetup& triangle, const DrawContext& draw, const Tile
   }
 }
 
-// A triangle whose t changes along x (kTilted) fetches its texels otherwise
-// (sampleTexture).
+// The tile function of a specialisation: a triangle whose t changes along
+// x (kTilted) fetches its texels otherwise (sampleTexture).
 template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
-void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
-  if (triangle.t.dx == 0.0f) {
-    walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, false>(triangle, draw, edges, rect);
-  } else {
-    walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, true>(triangle, draw, edges, rect);
+struct Spans {
+  static void draw(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges,
+                   const PixelRect& rect) {
+    if (triangle.t.dx == 0.0f) {
+      walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, false>(triangle, draw, edges, rect);
+    } else {
+      walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, true>(triangle, draw, edges, rect);
+    }
   }
-}
-
-// ---- Choosing a specialisation ----------------------------------------------
-
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear>
-TileFunction pickSize(bool powerOfTwo) {
-  return powerOfTwo ? drawSpans<kDepth, kBlend, kLinear, true> : drawSpans<kDepth, kBlend, kLinear, false>;
-}
-
-template <DepthKind kDepth, BlendKind kBlend>
-TileFunction pickFilter(const TextureView& texture) {
-  return texture.linear ? pickSize<kDepth, kBlend, true>(texture.powerOfTwo)
-                        : pickSize<kDepth, kBlend, false>(texture.powerOfTwo);
-}
-
-template <DepthKind kDepth>
-TileFunction pickBlend(const DrawContext& draw) {
-  if (!draw.blend.enable) return pickFilter<kDepth, BlendKind::kOff>(draw.texture);
-  if (draw.blend.isSourceAlphaOver()) return pickFilter<kDepth, BlendKind::kSourceAlphaOver>(draw.texture);
-  return pickFilter<kDepth, BlendKind::kGeneral>(draw.texture);
-}
+};
 
 }  // namespace
 
 TileFunction selectSpanFunction(const DrawContext& draw) {
   static const bool kHasAvx2 = __builtin_cpu_supports("avx2");
-  if (!kHasAvx2) return nullptr;
-  const DepthSettings& depth = draw.depth;
-  switch (depthMode(depth)) {
-    case DepthMode::kNone: return pickBlend<DepthKind::kNone>(draw);
-    case DepthMode::kRange: return pickBlend<DepthKind::kRange>(draw);
-    default:
-      if (depth.passLess && depth.passEqual && !depth.passGreater) return pickBlend<DepthKind::kTestLessEqual>(draw);
-      return pickBlend<DepthKind::kTest>(draw);
-  }
+  return kHasAvx2 ? pickSpans<Spans>(draw) : nullptr;
 }
 
 }  // namespace gpu

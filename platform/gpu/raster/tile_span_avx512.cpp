@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "gpu/raster/raster_limits.h"
+#include "gpu/raster/span_kinds.h"
 #include "gpu/raster/span_lanes_avx512.h"
 #include "gpu/raster/span_texture_avx512.h"
 #include "gpu/raster/texel_prefetch.h"
@@ -29,8 +30,6 @@ namespace gpu {
 
 namespace {
 
-using avx512::BlendKind;
-using avx512::DepthKind;
 using avx512::kLanes;
 
 // How many rows ahead big triangles prefetch their texels.
@@ -200,35 +199,19 @@ void walkPart(const TriangleSetup& triangle, const DrawContext& draw, const Tile
   }
 }
 
-// A triangle whose t changes along x (kTilted) works out texel rows per lane.
+// The tile function of a specialisation: a triangle whose t changes along
+// x (kTilted) fetches its texels otherwise (avx512::sampleTexture).
 template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
-void drawSpans(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
-  if (triangle.t.dx == 0.0f) {
-    walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, false>(triangle, draw, edges, rect);
-  } else {
-    walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, true>(triangle, draw, edges, rect);
+struct Spans {
+  static void draw(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges,
+                   const PixelRect& rect) {
+    if (triangle.t.dx == 0.0f) {
+      walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, false>(triangle, draw, edges, rect);
+    } else {
+      walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, true>(triangle, draw, edges, rect);
+    }
   }
-}
-
-// ---- Choosing a specialisation ----------------------------------------------
-
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear>
-TileFunction pickSize(bool powerOfTwo) {
-  return powerOfTwo ? drawSpans<kDepth, kBlend, kLinear, true> : drawSpans<kDepth, kBlend, kLinear, false>;
-}
-
-template <DepthKind kDepth, BlendKind kBlend>
-TileFunction pickFilter(const TextureView& texture) {
-  return texture.linear ? pickSize<kDepth, kBlend, true>(texture.powerOfTwo)
-                        : pickSize<kDepth, kBlend, false>(texture.powerOfTwo);
-}
-
-template <DepthKind kDepth>
-TileFunction pickBlend(const DrawContext& draw) {
-  if (!draw.blend.enable) return pickFilter<kDepth, BlendKind::kOff>(draw.texture);
-  if (draw.blend.isSourceAlphaOver()) return pickFilter<kDepth, BlendKind::kSourceAlphaOver>(draw.texture);
-  return pickFilter<kDepth, BlendKind::kGeneral>(draw.texture);
-}
+};
 
 // GPU_SPAN_LANES=8 in the environment keeps the eight-pixel path.
 bool wideLanesWanted() {
@@ -242,15 +225,7 @@ TileFunction selectWideSpanFunction(const DrawContext& draw) {
   static const bool kHasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                                  __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
                                  wideLanesWanted();
-  if (!kHasAvx512) return nullptr;
-  const DepthSettings& depth = draw.depth;
-  switch (depthMode(depth)) {
-    case DepthMode::kNone: return pickBlend<DepthKind::kNone>(draw);
-    case DepthMode::kRange: return pickBlend<DepthKind::kRange>(draw);
-    default:
-      if (depth.passLess && depth.passEqual && !depth.passGreater) return pickBlend<DepthKind::kTestLessEqual>(draw);
-      return pickBlend<DepthKind::kTest>(draw);
-  }
+  return kHasAvx512 ? pickSpans<Spans>(draw) : nullptr;
 }
 
 }  // namespace gpu
