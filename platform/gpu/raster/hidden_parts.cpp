@@ -79,15 +79,36 @@ uint32_t highestStored(const TargetView& target, const PixelRect& rect) {
   return value;
 }
 
-// Columns [c0, c1] and rows [r0, r1] of the blocks `rect` (inside `tile`) overlaps.
-struct BlockSpan {
-  int c0, c1, r0, r1;
-};
+static_assert(kTileSize / TileDepthBounds::kBlock == 8, "a tile's blocks are the 64 bits of a mask");
 
-BlockSpan blocksOf(const PixelRect& tile, const PixelRect& rect) {
+// Bit row * 8 + column for each 8 x 8 block of `tile` that `rect` (inside
+// it, not empty) overlaps.
+uint64_t blocksUnder(const PixelRect& tile, const PixelRect& rect) {
   constexpr int kBlock = TileDepthBounds::kBlock;
-  return {(rect.x0 - tile.x0) / kBlock, (rect.x1 - 1 - tile.x0) / kBlock, (rect.y0 - tile.y0) / kBlock,
-          (rect.y1 - 1 - tile.y0) / kBlock};
+  int c0 = (rect.x0 - tile.x0) / kBlock, c1 = (rect.x1 - 1 - tile.x0) / kBlock;
+  int r0 = (rect.y0 - tile.y0) / kBlock, r1 = (rect.y1 - 1 - tile.y0) / kBlock;
+  uint64_t columns = ((uint64_t(2) << c1) - 1) & ~((uint64_t(1) << c0) - 1), blocks = 0;
+  for (int row = r0; row <= r1; ++row) blocks |= columns << (row * 8);
+  return blocks;
+}
+
+// Bit i for each of the 64 values that is `limit` or more (limit >= 1).
+uint64_t valuesAtLeast(const uint16_t* values, uint32_t limit) {
+  uint64_t bits = 0;
+#if defined(__x86_64__)
+  // value >= limit exactly when value - (limit - 1), saturated at 0, is not
+  // 0; sixteen values a step, their 16-bit results packed to bytes.
+  const __m128i below = _mm_set1_epi16(static_cast<short>(limit - 1)), zero = _mm_setzero_si128();
+  for (int i = 0; i < 64; i += 16) {
+    __m128i low = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)), below);
+    __m128i high = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i + 8)), below);
+    __m128i under = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
+    bits |= uint64_t(~_mm_movemask_epi8(under) & 0xffff) << i;
+  }
+#else
+  for (int i = 0; i < 64; ++i) bits |= uint64_t(values[i] >= limit) << i;
+#endif
+  return bits;
 }
 
 }  // namespace
@@ -110,8 +131,8 @@ void TileDepthBounds::follow(const TargetView& target) {
   known_ = exact_ = 0;
 }
 
-PixelRect TileDepthBounds::block(int column, int row) const {
-  int x = tile_.x0 + column * kBlock, y = tile_.y0 + row * kBlock;
+PixelRect TileDepthBounds::block(int bit) const {
+  int x = tile_.x0 + (bit % kBlocks) * kBlock, y = tile_.y0 + (bit / kBlocks) * kBlock;
   return PixelRect{x, y, x + kBlock, y + kBlock}.intersect({0, 0, width_, height_});
 }
 
@@ -122,18 +143,14 @@ void TileDepthBounds::written(const TargetView& target, const PixelRect& rect, b
   }
   PixelRect part = rect.intersect(tile_);
   if (part.empty()) return;
-  BlockSpan span = blocksOf(tile_, part);
-  uint64_t columns = ((uint64_t(2) << span.c1) - 1) & ~((uint64_t(1) << span.c0) - 1), blocks = 0;
-  for (int row = span.r0; row <= span.r1; ++row) blocks |= columns << (row * kBlocks);
+  uint64_t blocks = blocksUnder(tile_, part);
   exact_ &= ~blocks;
   if (!lowered) known_ &= ~blocks;
 }
 
 // The greatest depth of a block, read from the buffer.
-uint32_t TileDepthBounds::measure(const TargetView& target, int column, int row) {
-  PixelRect rect = block(column, row);
-  uint32_t value = highestStored(target, rect);
-  int bit = row * kBlocks + column;
+uint32_t TileDepthBounds::measure(const TargetView& target, int bit) {
+  uint32_t value = highestStored(target, block(bit));
   highest_[bit] = static_cast<uint16_t>(value);
   known_ |= uint64_t(1) << bit;
   exact_ |= uint64_t(1) << bit;
@@ -142,19 +159,19 @@ uint32_t TileDepthBounds::measure(const TargetView& target, int column, int row)
 
 bool TileDepthBounds::anyAtLeast(const TargetView& target, const PixelRect& rect, uint32_t limit) {
   follow(target);
-  BlockSpan span = blocksOf(tile_, rect);
-  for (int row = span.r0; row <= span.r1; ++row) {
-    for (int column = span.c0; column <= span.c1; ++column) {
-      int bit = row * kBlocks + column;
-      uint32_t value = (known_ >> bit) & 1 ? highest_[bit] : measure(target, column, row);
-      if (value < limit) continue;
-      if (!((exact_ >> bit) & 1) && measure(target, column, row) < limit) continue;
-      // The block reaches the limit: certain when it lies under the part
-      // whole, else its pixels under the part decide.
-      PixelRect whole = block(column, row), under = whole.intersect(rect);
-      bool all = under.x0 == whole.x0 && under.y0 == whole.y0 && under.x1 == whole.x1 && under.y1 == whole.y1;
-      if (all || anyStoredAtLeast(target, under, limit)) return true;
-    }
+  uint64_t under = blocksUnder(tile_, rect);
+  for (uint64_t unknown = under & ~known_; unknown != 0; unknown &= unknown - 1) {
+    measure(target, __builtin_ctzll(unknown));
+  }
+  // Most parts end here: no block under them reaches the limit.
+  for (uint64_t reach = valuesAtLeast(highest_, limit) & under; reach != 0; reach &= reach - 1) {
+    int bit = __builtin_ctzll(reach);
+    if (!((exact_ >> bit) & 1) && measure(target, bit) < limit) continue;
+    // The block reaches the limit: certain when it lies under the part
+    // whole, else its pixels under the part decide.
+    PixelRect whole = block(bit), part = whole.intersect(rect);
+    bool all = part.x0 == whole.x0 && part.y0 == whole.y0 && part.x1 == whole.x1 && part.y1 == whole.y1;
+    if (all || anyStoredAtLeast(target, part, limit)) return true;
   }
   return false;
 }

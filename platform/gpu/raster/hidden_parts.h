@@ -55,8 +55,8 @@ class TileDepthBounds {
 
   bool following(const TargetView& target) const;
   void follow(const TargetView& target);
-  PixelRect block(int column, int row) const;
-  uint32_t measure(const TargetView& target, int column, int row);
+  PixelRect block(int bit) const;
+  uint32_t measure(const TargetView& target, int bit);
 
   PixelRect tile_;
   const uint8_t* depth_ = nullptr;
@@ -65,7 +65,7 @@ class TileDepthBounds {
   // Bit row * kBlocks + column: highest_ bounds the block's depths from
   // above (known_), and is their greatest value (exact_, a subset).
   uint64_t known_ = 0, exact_ = 0;
-  uint16_t highest_[kBlocks * kBlocks] = {};
+  alignas(16) uint16_t highest_[kBlocks * kBlocks] = {};
 };
 
 // True when no fragment of the triangle in `rect` can pass the depth test
