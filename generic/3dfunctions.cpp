@@ -1,5 +1,6 @@
 #include "generic/3dfunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "console/gpu.h"
@@ -51,15 +52,27 @@ void screenviewport(int32_t* viewport) {
   viewport[3] = static_cast<int32_t>(screenh);
 }
 
-// Projects count vertices; false if any cannot be projected or lies
-// outside the open depth range (0, 1): such a primitive is dropped whole.
-bool projectprimitive(const float* verts, int32_t count, int32_t* viewport, float (*window)[3]) {
-  for (int32_t i = 0; i < count; ++i) {
-    const float* v = verts + i * 3;
-    if (!glhProjectf(v[0], v[1], v[2], cammodelviewmatrix, camprojectionmatrix, viewport, window[i])) return false;
-    if (!(window[i][2] < 1.0f && window[i][2] > 0.0f)) return false;
+// Projects a mesh's whole primitives of `corners` vertices each, a chunk
+// of vertices at a time, and hands `draw(first, window)` each primitive
+// whose vertices could all be projected inside the open depth range (0, 1):
+// any other primitive is dropped whole.
+template <class Draw>
+void forprojectedprimitives(const float* verts, int32_t vertexcount, int32_t corners, Draw draw) {
+  constexpr int32_t kChunk = 384;  // whole triangles and whole quads
+  int32_t viewport[4];
+  screenviewport(viewport);
+  float window[kChunk][3];
+  uint8_t valid[kChunk];
+  const int32_t whole = vertexcount - vertexcount % corners;
+  for (int32_t start = 0; start < whole; start += kChunk) {
+    const int32_t count = std::min(kChunk, whole - start);
+    glhProjectPointsf(verts + start * 3, count, cammodelviewmatrix, camprojectionmatrix, viewport, window, valid);
+    for (int32_t a = 0; a < count; a += corners) {
+      bool inside = true;
+      for (int32_t i = a; i < a + corners; ++i) inside = inside && valid[i] && window[i][2] < 1.0f && window[i][2] > 0.0f;
+      if (inside) draw(start + a, window + a);
+    }
   }
-  return true;
 }
 
 void sendvertices(const float* texturecoords, int32_t count, float (*window)[3]) {
@@ -182,27 +195,20 @@ void draw2dquad(float posx, float posy, float sizex, float sizey, float* texture
 }
 
 void draw3dquadmesh(int32_t vertexcount, float* verts, float* texturecoords, float* colors, float* normals) {
-  int32_t viewport[4];
-  screenviewport(viewport);
-  float window[4][3];
   realityVertexBegin(context, REALITY_QUADS);
   // Whole quads only: a trailing partial quad would read past the arrays.
-  for (int32_t a = 0; a + 4 <= vertexcount; a += 4) {
-    if (projectprimitive(verts + a * 3, 4, viewport, window)) sendvertices(texturecoords + a * 2, 4, window);
-  }
+  forprojectedprimitives(verts, vertexcount, 4, [&](int32_t first, float (*window)[3]) {
+    sendvertices(texturecoords + first * 2, 4, window);
+  });
   realityVertexEnd(context);
 }
 
 void draw3dtrianglemesh(int32_t vertexcount, float* verts, float* texturecoords, float* colors, float* normals) {
-  int32_t viewport[4];
-  screenviewport(viewport);
-  float window[3][3];
   realityVertexBegin(context, REALITY_TRIANGLES);
-  for (int32_t a = 0; a + 3 <= vertexcount; a += 3) {
-    if (!projectprimitive(verts + a * 3, 3, viewport, window)) continue;
-    if (!polygonvisible(window[0][0], window[0][1], window[1][0], window[1][1], window[2][0], window[2][1])) continue;
-    sendvertices(texturecoords + a * 2, 3, window);
-  }
+  forprojectedprimitives(verts, vertexcount, 3, [&](int32_t first, float (*window)[3]) {
+    if (!polygonvisible(window[0][0], window[0][1], window[1][0], window[1][1], window[2][0], window[2][1])) return;
+    sendvertices(texturecoords + first * 2, 3, window);
+  });
   realityVertexEnd(context);
 }
 

@@ -10,3 +10,10 @@
 // eye depth 0.
 int32_t glhProjectf(float objx, float objy, float objz, float* modelview, float* projection, int32_t* viewport,
                     float* windowCoordinate);
+
+// Projects `count` points (x, y, z one after the other) as glhProjectf
+// does, with the same float operations, four at a time where the CPU has
+// SSE2: window[i] gets point i's coordinates and valid[i] whether it could
+// be projected (window[i] is undefined where not).
+void glhProjectPointsf(const float* points, int32_t count, const float* modelview, const float* projection,
+                       const int32_t* viewport, float (*window)[3], uint8_t* valid);

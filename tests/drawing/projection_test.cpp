@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "generic/3dfunctions.h"
 #include "generic/glhProjectf.h"
@@ -75,6 +78,39 @@ TEST(GlhProjectf, EyeDepthZeroIsRefusedAndWritesNothing) {
   EXPECT_EQ(window[0], -7);
   EXPECT_EQ(window[1], -8);
   EXPECT_EQ(window[2], -9);
+}
+
+// The batch projection is glhProjectf bit for bit, four points at a time and
+// in the tail: random rotated and moved cameras, points in front of and
+// behind the eye, and points at eye depth 0 (not projectable).
+TEST(GlhProjectPointsf, GivesExactlyWhatGlhProjectfGives) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> coordinate(-50.0f, 50.0f), angle(-3.0f, 3.0f);
+  for (int round = 0; round < 20; ++round) {
+    Frustum frustum(0.5f, 3000.0f);
+    float a = angle(random), c = std::cos(a), s = std::sin(a);
+    float modelview[16] = {c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, coordinate(random), coordinate(random), 0, 1};
+    std::memcpy(frustum.modelview, modelview, sizeof(modelview));
+    const int count = 37 + round;  // whole fours and a tail
+    std::vector<float> points(count * 3);
+    for (float& value : points) value = coordinate(random);
+    // Point 5 sits at eye depth 0: its eye z is -s * x + c * z = 0.
+    points[5 * 3 + 0] = 0, points[5 * 3 + 2] = 0;
+    std::vector<float> window(count * 3);
+    std::vector<uint8_t> valid(count);
+    glhProjectPointsf(points.data(), count, frustum.modelview, frustum.projection, frustum.viewport,
+                      reinterpret_cast<float(*)[3]>(window.data()), valid.data());
+    EXPECT_EQ(valid[5], 0);
+    for (int i = 0; i < count; ++i) {
+      float expected[3] = {};
+      int32_t projected = glhProjectf(points[i * 3], points[i * 3 + 1], points[i * 3 + 2], frustum.modelview,
+                                      frustum.projection, frustum.viewport, expected);
+      ASSERT_EQ(valid[i], projected) << "round " << round << " point " << i;
+      if (projected) {
+        EXPECT_EQ(std::memcmp(expected, &window[i * 3], sizeof(expected)), 0) << "round " << round << " point " << i;
+      }
+    }
+  }
 }
 
 TEST(PolygonVisible, CounterClockwiseInYUpCoordinatesFaces) {
