@@ -161,26 +161,46 @@ template <class Shader>
   }
 }
 
-// Every row's covered pixels; rows of big triangles fetch their texels
-// kPrefetchRows rows ahead (their texture rows lie a whole stride apart,
-// which the hardware prefetcher does not follow).
-template <bool kRowPrefetch, class Shader>
-void walkRows(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect,
+// Texels of big triangles, fetched kPrefetchRows rows ahead of the row
+// being shaded (their texture rows lie a whole stride apart, which the
+// hardware prefetcher does not follow).
+class RowPrefetch {
+ public:
+  RowPrefetch(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect)
+      : triangle_(triangle), draw_(draw), rect_(rect), ahead_(edges, rect, rect.y0 + kPrefetchRows) {}
+
+  // Called for every row y of the part in turn; `inside` masks the part.
+  [[gnu::always_inline]] void reach(int y, uint64_t inside) {
+    uint64_t later = ahead_.next() & inside;
+    if (later != 0 && y + kPrefetchRows < rect_.y1) {
+      prefetchTexelRow(triangle_, draw_, y + kPrefetchRows, rect_.x0 + __builtin_ctzll(later),
+                       rect_.x0 + 64 - __builtin_clzll(later));
+    }
+  }
+
+ private:
+  const TriangleSetup& triangle_;
+  const DrawContext& draw_;
+  const PixelRect& rect_;
+  RowCoverage ahead_;
+};
+
+// For triangles that fetch nothing ahead.
+struct NoPrefetch {
+  void reach(int, uint64_t) {}
+};
+
+// Every row's covered pixels, with `prefetch` reaching each row first.
+template <class Prefetch, class Shader>
+void walkRows(const DrawContext& draw, const TileEdges& edges, const PixelRect& rect, Prefetch& prefetch,
               Shader& shader) {
   int width = rect.x1 - rect.x0;
   uint64_t inside = width == 64 ? ~uint64_t(0) : (uint64_t(1) << width) - 1;
   int tileLeft = rect.x0 & ~(kTileSize - 1);
   int limit = std::min(tileLeft + kTileSize, draw.target.width);
   RowCoverage rows(edges, rect, rect.y0);
-  RowCoverage ahead(edges, rect, kRowPrefetch ? rect.y0 + kPrefetchRows : rect.y0);
   for (int y = rect.y0; y < rect.y1; ++y) {
-    if constexpr (kRowPrefetch) {
-      uint64_t later = ahead.next() & inside;
-      if (later != 0 && y + kPrefetchRows < rect.y1) {
-        prefetchTexelRow(triangle, draw, y + kPrefetchRows, rect.x0 + __builtin_ctzll(later),
-                         rect.x0 + 64 - __builtin_clzll(later));
-      }
-    }
+    prefetch.reach(y, inside);
     uint64_t covered = rows.next() & inside;
     if (covered == 0) continue;
     shader.startRow(y);
@@ -193,9 +213,11 @@ void walkPart(const TriangleSetup& triangle, const DrawContext& draw, const Tile
   WideShader<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted> shader(triangle, draw);
   if (shader.discardsAll()) return;
   if (needsRowPrefetch(triangle, draw)) {
-    walkRows<true>(triangle, draw, edges, rect, shader);
+    RowPrefetch prefetch(triangle, draw, edges, rect);
+    walkRows(draw, edges, rect, prefetch, shader);
   } else {
-    walkRows<false>(triangle, draw, edges, rect, shader);
+    NoPrefetch none;
+    walkRows(draw, edges, rect, none, shader);
   }
 }
 
