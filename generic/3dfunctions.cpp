@@ -179,7 +179,7 @@ void draw2dquad(float posx, float posy, float sizex, float sizey, float* texture
     if (angle == 0.0f) {
       for (int i = 0; i < 4; ++i) corner[i][0] = posx + offset[i][0], corner[i][1] = posy + offset[i][1];
     } else {
-      const double c = cos(angle), s = sin(angle);
+      const double c = cos(static_cast<double>(angle)), s = sin(static_cast<double>(angle));
       for (int i = 0; i < 4; ++i) {
         corner[i][0] = static_cast<float>(posx + offset[i][0] * c - offset[i][1] * s);
         corner[i][1] = static_cast<float>(posy + offset[i][0] * s + offset[i][1] * c);

@@ -115,6 +115,36 @@ TEST(Sticks, DeflectionBelowAFifthIsIgnored) {
   }
 }
 
+// The stick's angle and the camera's turn take atan2, sine and cosine in
+// double, rounded to float. Each row is a right stick where the float
+// functions give another float: the angle itself, or the yaw or pitch rate.
+TEST_F(HeroTest, TheCameraTurnTakesItsTrigonometryInDouble) {
+  struct Case {
+    uint16_t h, v;
+  };
+  const Case cases[] = {{0, 2}, {0, 9}, {0, 17}, {0, 62}, {9, 8}, {9, 248}};
+  const float g = 2.0f;
+  for (const Case& c : cases) {
+    SetUp();
+    setSticks(kRest, kRest, c.h, c.v);
+    float m = 0, a = 0;
+    readstick(c.h, c.v, &m, &a);
+    const double y = c.v - 128.0, x = c.h - 128.0;
+    const float angle = static_cast<float>(std::atan2(y, x));
+    const float cosine = static_cast<float>(std::cos(static_cast<double>(angle)));
+    const float sine = static_cast<float>(std::sin(static_cast<double>(angle)));
+    const float yawrate = cosine * m * 0.0075f * g, pitchrate = -(g * m * sine * 0.0075f);
+    const float singleangle = std::atan2(static_cast<float>(y), static_cast<float>(x));
+    const bool apart = singleangle != angle || std::cos(angle) * m * 0.0075f * g != yawrate ||
+                       -(g * m * std::sin(angle) * 0.0075f) != pitchrate;
+    ASSERT_TRUE(apart) << c.h << "," << c.v << ": the row tells the two apart";
+    EXPECT_EQ(a, angle) << c.h << "," << c.v;
+    play(g);
+    EXPECT_EQ(camyangmov, yawrate - g * yawrate * 0.125f) << c.h << "," << c.v;
+    EXPECT_EQ(camxangmov, pitchrate - g * pitchrate * 0.125f) << c.h << "," << c.v;
+  }
+}
+
 TEST_F(HeroTest, WalkingAwayFromTheCameraFollowsItsYaw) {
   camyang = 0.5f;
   setSticks(kRest, 0, kRest, kRest);

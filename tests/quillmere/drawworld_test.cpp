@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -175,7 +176,7 @@ void expectTurned(const Camera& camera, const TracedQuad& q, float x, float y, f
                   float d, const std::string& what) {
   const float hx = w * 0.5f, hy = h * 0.5f;
   const float off[4][2] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
-  const double c = std::cos(angle), s = std::sin(angle);
+  const double c = std::cos(static_cast<double>(angle)), s = std::sin(static_cast<double>(angle));
   float corners[4][2];
   for (int i = 0; i < 4; i++) {
     corners[i][0] = angle == 0.0f ? x + off[i][0] : static_cast<float>(x + off[i][0] * c - off[i][1] * s);
@@ -271,7 +272,7 @@ TEST_F(DrawerTest, CentredSpriteTurnsClockwiseOnScreen) {
   });
   ASSERT_EQ(draws_.quads.size(), 2u);
   expectBox(draws_.quads[0], 0.3f, -0.4f, 0.4f, 0.2f, 0, "unturned");
-  const double c = std::cos(0.3f), s = std::sin(0.3f);
+  const double c = std::cos(0.3), s = std::sin(0.3);
   const float off[4][2] = {{-0.2f, 0.1f}, {0.2f, 0.1f}, {0.2f, -0.1f}, {-0.2f, -0.1f}};
   float corners[4][2];
   for (int i = 0; i < 4; i++) {
@@ -285,6 +286,35 @@ TEST_F(DrawerTest, CentredSpriteTurnsClockwiseOnScreen) {
     return std::atan2(q.y[i] - cy, q.x[i] - cx);
   };
   EXPECT_LT(angleOf(draws_.quads[1], 2), angleOf(draws_.quads[0], 2));
+}
+
+// A turned sprite's corners take sine and cosine in double and round each
+// corner once. At these angles sine and cosine in float would move a corner
+// by a float step, and the corner sent by another fraction of a pixel.
+TEST_F(DrawerTest, TurnedSpriteCornersTakeSineAndCosineInDouble) {
+  const float angles[] = {3.41422153f, 1.18978548f, 1.27581322f, 0.865683079f, 3.76104331f, 1.48933566f};
+  const float x = 1.0f, y = -0.5f, hx = 0.14f, hy = 0.14f;
+  draw([&] {
+    for (const float angle : angles) drawsprite(x, y, 2 * hx, 2 * hy, bananatexturecoords, 1, angle);
+  });
+  ASSERT_EQ(draws_.quads.size(), std::size(angles));
+  const float off[4][2] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
+  for (size_t k = 0; k < std::size(angles); k++) {
+    const double c = std::cos(static_cast<double>(angles[k])), s = std::sin(static_cast<double>(angles[k]));
+    const double cf = std::cos(angles[k]), sf = std::sin(angles[k]);
+    bool apart = false;
+    for (int i = 0; i < 4; i++) {
+      float documented[3], single[3];
+      project(camera_, static_cast<float>(x + off[i][0] * c - off[i][1] * s),
+              static_cast<float>(y + off[i][0] * s + off[i][1] * c), 0, documented);
+      project(camera_, static_cast<float>(x + off[i][0] * cf - off[i][1] * sf),
+              static_cast<float>(y + off[i][0] * sf + off[i][1] * cf), 0, single);
+      apart = apart || documented[0] != single[0] || documented[1] != single[1];
+      EXPECT_EQ(draws_.quads[k].x[i], documented[0]) << "angle " << angles[k] << " corner " << i;
+      EXPECT_EQ(draws_.quads[k].y[i], documented[1]) << "angle " << angles[k] << " corner " << i;
+    }
+    EXPECT_TRUE(apart) << "angle " << angles[k] << ": the row tells the two apart";
+  }
 }
 
 TEST_F(DrawerTest, BubbleIsNinePiecesAroundItsBody) {

@@ -50,6 +50,21 @@ TEST_F(WalkTest, AtRestTheVelocityFallsToNineTenthsEachStep) {
   }
 }
 
+// The slow-down is a float product. The ball moves by the velocity kept, so
+// each row is a velocity where a double 0.9 would end the step on another
+// float position, from x = 4.
+TEST_F(WalkTest, TheSlowDownIsAFloatProduct) {
+  const float velocities[] = {0.00100003346f, 0.00123368378f, 0.00146680418f, 0.0017009842f};
+  for (const float v : velocities) {
+    restAt(4.0f);
+    playermovx = v;
+    play(1.0f);
+    const float documented = 4.0f + v * 0.9f;
+    ASSERT_NE(documented, 4.0f + static_cast<float>(static_cast<double>(v) * 0.9)) << v << ": the row tells the two apart";
+    EXPECT_EQ(playerposx, documented) << v;
+  }
+}
+
 TEST_F(WalkTest, FullStickTendsToTwoHundredthsPerStep) {
   // Rolling from the left bound, where positions are finely spaced, with the
   // zebra kept out of the way.

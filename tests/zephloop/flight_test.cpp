@@ -80,6 +80,32 @@ TEST_F(FlightTest, TheFirstStepForwardMovesAlongPlusX) {
   EXPECT_EQ(playerposmovy, 0.0f);
 }
 
+// The drive's 0.00125 is a float, widened inside the double product. Each
+// row is a velocity and heading where the double decimal gives another float.
+TEST_F(FlightTest, TheDriveConstantIsAFloatWidenedInTheDoubleProduct) {
+  struct Case {
+    float movx, angy;
+  };
+  const Case cases[] = {
+      {0.000962977181f, 3.39054012f},
+      {0.00329978694f, 3.00353408f},
+      {0.0026238549f, 2.90858483f},
+      {0.00116281409f, 3.11175895f},
+  };
+  for (const Case& c : cases) {
+    resetgame();
+    setSticks(kRest, 0, kRest, kRest);  // full forward: accellerate -1, no turn
+    playerangy = c.angy;
+    placeUfo(0, 0, c.movx, 0);
+    play();
+    ASSERT_EQ(playerangy, c.angy);
+    const double drive = -1.0 * std::cos(static_cast<double>(c.angy));
+    const float documented = static_cast<float>(c.movx + drive * static_cast<double>(0.00125f));
+    ASSERT_NE(documented, static_cast<float>(c.movx + drive * 0.00125)) << c.movx << ": the row tells the two apart";
+    EXPECT_EQ(playerposx, documented) << c.movx << " at heading " << c.angy;
+  }
+}
+
 TEST_F(FlightTest, AFullStickForwardSettlesAtAboutTwoCellsASecond) {
   setSticks(kRest, 0, kRest, 0);
   for (int frame = 0; frame < 200; frame++) play();

@@ -1,20 +1,15 @@
 #include "game/combat.h"
 
-#include <cmath>
-
 #include "game/gamestate.h"
 #include "game/people.h"
 #include "game/resetgame.h"
 #include "generic/genericmath.h"
+#include "generic/roundedtrig.h"
 
 const float persontype_damage[3] = {50.0f, 25.0f, 20.0f};
 const int32_t persontype_points[3] = {5, 20, 10};
 
 namespace {
-
-float fsin(float a) { return static_cast<float>(std::sin(a)); }
-float fcos(float a) { return static_cast<float>(std::cos(a)); }
-float fatan2(float y, float x) { return static_cast<float>(std::atan2(y, x)); }
 
 // The person's top is above the hero's feet.
 bool levelwithhero(const person& p) { return p.ypos > playerypos - persontype_height[p.type]; }

@@ -6,6 +6,7 @@
 #include "game/bumpintoworld.h"
 #include "game/gamestate.h"
 #include "generic/genericmath.h"
+#include "generic/roundedtrig.h"
 
 person personlist[worldsize][worldsize][maxpersonspercell];
 int32_t personcount[worldsize][worldsize];
@@ -17,10 +18,6 @@ const float persontype_movespeed[persontypecount] = {0.0075f, 0.008f, 0.0125f};
 const float persontype_animationrate[persontypecount] = {0.075f, 0.035f, 0.075f};
 
 namespace {
-
-float fsin(float a) { return static_cast<float>(std::sin(a)); }
-float fcos(float a) { return static_cast<float>(std::cos(a)); }
-float fatan2(float y, float x) { return static_cast<float>(std::atan2(y, x)); }
 
 bool insidegrid(int32_t x, int32_t z) { return x >= 0 && z >= 0 && x < worldsize && z < worldsize; }
 

@@ -1,7 +1,5 @@
 #include "game/play.h"
 
-#include <cmath>
-
 #include "game/bumpintoworld.h"
 #include "game/combat.h"
 #include "game/gamestate.h"
@@ -9,12 +7,9 @@
 #include "game/people.h"
 #include "generic/genericmath.h"
 #include "generic/input.h"
+#include "generic/roundedtrig.h"
 
 namespace {
-
-float fsin(float a) { return static_cast<float>(std::sin(a)); }
-float fcos(float a) { return static_cast<float>(std::cos(a)); }
-float fatan2(float y, float x) { return static_cast<float>(std::atan2(y, x)); }
 
 // Step 1: the right stick turns the camera, pitch within -90 to 20 degrees.
 void turncamera(float g) {

@@ -1,9 +1,9 @@
 #include "game/tiles.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "generic/genericsettings.h"
+#include "generic/roundedtrig.h"
 #include "tile0mesh.h"
 #include "tile10mesh.h"
 #include "tile11mesh.h"
@@ -63,8 +63,8 @@ float* turnedcopy(int32_t t, int32_t r) {
   const int32_t count = tilevertexcount[t];
   float* turned = static_cast<float*>(std::malloc(sizeof(float) * 3 * (count > 0 ? count : 1)));
   const float angle = static_cast<float>((r * 90) * 0.0174532925);
-  const float s = static_cast<float>(std::sin(angle));
-  const float c = static_cast<float>(std::cos(angle));
+  const float s = fsin(angle);
+  const float c = fcos(angle);
   const float* source = tilevertexarray[t][0];
   for (int32_t i = 0; i < count; i++) {
     const float x = source[i * 3], y = source[i * 3 + 1], z = source[i * 3 + 2];

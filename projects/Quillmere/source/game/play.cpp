@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kDeadZone = 0.2f;      // stick deflection at or below: centred
 constexpr double kAcceleration = 0.002;  // per step squared, at full deflection
-constexpr double kKeptVelocity = 0.9;  // horizontal velocity kept per step
+constexpr float kKeptVelocity = 0.9f;  // horizontal velocity kept per step
 constexpr float kGravity = 0.002f;
 constexpr float kJumpVelocity = 0.045f;
 constexpr float kJumpBelow = 0.1105f;  // the jump works only this close to the floor
@@ -74,7 +74,9 @@ void easecamera(float gamespeed) {
 void play(float gamespeed) {
   const float x0 = playerposx, h0 = playerposy;
   // Inertia and gravity.
-  playermovx = static_cast<float>(gamespeed * stickpush() + playermovx * kKeptVelocity);
+  // The slow-down is a float product; the push joins it in double, rounded once.
+  const float kept = playermovx * kKeptVelocity;
+  playermovx = static_cast<float>(gamespeed * stickpush() + kept);
   playermovy = playermovy - gamespeed * kGravity;
   // Cross, pressed or held, near the floor: a fresh jump.
   if (BTN_CROSS[0] != 0 && playerposy < kJumpBelow) playermovy = kJumpVelocity;

@@ -18,7 +18,7 @@ void drawsprite(float posx, float posy, float sizex, float sizey, float* texture
     if (angle == 0.0f) {
       for (int i = 0; i < 4; ++i) corners[3 * i] = posx + offset[i][0], corners[3 * i + 1] = posy + offset[i][1];
     } else {
-      const double c = std::cos(angle), s = std::sin(angle);
+      const double c = std::cos(static_cast<double>(angle)), s = std::sin(static_cast<double>(angle));
       for (int i = 0; i < 4; ++i) {
         corners[3 * i] = static_cast<float>(posx + offset[i][0] * c - offset[i][1] * s);
         corners[3 * i + 1] = static_cast<float>(posy + offset[i][0] * s + offset[i][1] * c);
