@@ -17,14 +17,15 @@ int main(int argc, char** argv) {
   // The console's output is a terminal: each status line shows as it is
   // printed, also when it goes to a pipe or a log.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  host::ParseResult parsed = host::parseOptions(argc, argv);
+  const host::ModeSize mode{programIdentity.modeWidth, programIdentity.modeHeight};
+  host::ParseResult parsed = host::parseOptions(argc, argv, mode);
   if (const auto* error = std::get_if<host::OptionError>(&parsed)) {
     std::fprintf(stderr, "%s: %s\n", host::programNameOf(argc > 0 ? argv[0] : nullptr).c_str(),
                  error->message.c_str());
     return 2;
   }
   if (std::holds_alternative<host::HelpRequest>(parsed)) {
-    std::fputs(host::helpText(host::programNameOf(argc > 0 ? argv[0] : nullptr)).c_str(), stdout);
+    std::fputs(host::helpText(host::programNameOf(argc > 0 ? argv[0] : nullptr), mode).c_str(), stdout);
     return 0;
   }
   if (int status = host::startSession(std::get<host::Options>(parsed), programIdentity); status != 0) return status;

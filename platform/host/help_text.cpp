@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <sstream>
+#include <string>
 
 #include "host/host_keys.h"
 #include "pad/keyboard_bindings.h"
@@ -12,7 +13,6 @@ namespace host {
 namespace {
 
 constexpr const char* kOptions[][2] = {
-    {"--mode WxH", "video mode (default 1280x720)"},
     {"--fullscreen", "start fullscreen (F11 or Alt+Enter switches)"},
     {"--integer-scale", "enlarge the picture by whole factors only"},
     {"--headless", "no window: run without a display, as fast as frames go"},
@@ -34,10 +34,12 @@ void addRow(std::ostringstream& out, const std::string& left, const std::string&
 
 }  // namespace
 
-std::string helpText(const std::string& programName) {
+std::string helpText(const std::string& programName, ModeSize defaultMode) {
   std::ostringstream out;
   out << "Usage: " << programName << " [OPTION]...\n"
       << "Runs the game in a window, or headless for tests and recordings.\n\n";
+  addRow(out, "--mode WxH",
+         "video mode (default " + std::to_string(defaultMode.width) + "x" + std::to_string(defaultMode.height) + ")");
   for (const auto& option : kOptions) addRow(out, option[0], option[1]);
   out << "\nThe data folder defaults to $XDG_DATA_HOME/" << programName
       << " (~/.local/share/" << programName << ").\n"

@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "host/options.h"
+
 namespace host {
 
-std::string helpText(const std::string& programName);
+// `defaultMode`: the mode the program starts in without --mode.
+std::string helpText(const std::string& programName, ModeSize defaultMode = kDefaultMode);
 
 }  // namespace host

@@ -140,9 +140,11 @@ std::string programNameOf(const char* argv0) {
   return name.empty() ? "game" : name;
 }
 
-ParseResult parseOptions(int argc, const char* const* argv) {
+ParseResult parseOptions(int argc, const char* const* argv, ModeSize defaultMode) {
   Options options;
   options.programName = programNameOf(argc > 0 ? argv[0] : nullptr);
+  options.width = defaultMode.width;
+  options.height = defaultMode.height;
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     size_t equals = argument.find('=');

@@ -9,6 +9,16 @@
 
 namespace host {
 
+// A video mode: width by height in pixels.
+struct ModeSize {
+  int width;
+  int height;
+};
+
+// The mode a program starts in when neither the command line nor the
+// program itself names one.
+constexpr ModeSize kDefaultMode{1280, 720};
+
 struct ScreenshotRequest {
   uint64_t frame;  // presented frame number, from 1
   std::string path;
@@ -20,8 +30,8 @@ struct Options {
   bool fullscreen = false;
   bool integerScale = false;
   bool modeGiven = false;
-  int width = 1280;
-  int height = 720;
+  int width = kDefaultMode.width;
+  int height = kDefaultMode.height;
   std::optional<uint64_t> frames;
   std::vector<ScreenshotRequest> screenshots;
   std::optional<int64_t> seed;
@@ -39,7 +49,8 @@ struct OptionError {
 };
 using ParseResult = std::variant<Options, HelpRequest, OptionError>;
 
-ParseResult parseOptions(int argc, const char* const* argv);
+// `defaultMode` is the mode without --mode: the program's own.
+ParseResult parseOptions(int argc, const char* const* argv, ModeSize defaultMode = kDefaultMode);
 
 // argv[0] without its folder: the name in messages, the data folder's name.
 std::string programNameOf(const char* argv0);

@@ -1,5 +1,6 @@
-// What the desktop shows of a program: its name and its icon, as the
-// console shows a title's name and icon from its package. Every executable
+// What the desktop shows of a program: its name, its icon and the video mode
+// it starts in, as the console shows a title's name and icon from its
+// package and runs it in the mode the console is set to. Every executable
 // defines programIdentity; its build generates the definition from the
 // game's settings (add_game), so the host shows the game without knowing
 // any game. Read by the process entry.
@@ -11,6 +12,8 @@ struct ProgramIdentity {
   const char* displayName;             // window title, screenshot folder and file names
   const unsigned char* iconPng;        // a PNG file's bytes, or null for no icon
   std::size_t iconPngSize;
+  int modeWidth;                       // the video mode when the command line names none
+  int modeHeight;
 };
 
 extern const ProgramIdentity programIdentity;

@@ -16,6 +16,11 @@ TEST(HelpText, ListsEveryOption) {
   EXPECT_NE(text.find("Usage: quillmere"), std::string::npos);
 }
 
+TEST(HelpText, NamesTheProgramsDefaultMode) {
+  EXPECT_NE(host::helpText("coilrun").find("video mode (default 1280x720)"), std::string::npos);
+  EXPECT_NE(host::helpText("quillmere", {960, 720}).find("video mode (default 960x720)"), std::string::npos);
+}
+
 TEST(HelpText, ListsEveryKeyWithWhatItDoes) {
   std::string text = host::helpText("quillmere");
   for (const pad::KeyBinding& binding : pad::keyboardBindings()) {

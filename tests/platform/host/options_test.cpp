@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
 #include <vector>
 
 namespace {
@@ -30,6 +31,20 @@ TEST(Options, DefaultsAreAWindowAt1280x720WithTwoGpuThreads) {
   EXPECT_EQ(o.gpuThreads, 2);
   EXPECT_FALSE(o.frames || o.seed || o.recordPath || o.replayPath || o.dataDir);
   EXPECT_TRUE(o.screenshots.empty());
+}
+
+TEST(Options, AProgramsOwnModeIsTheDefaultAndModeStillWins) {
+  const char* bare[] = {"quillmere"};
+  host::ParseResult own = host::parseOptions(1, bare, {960, 720});
+  ASSERT_TRUE(std::holds_alternative<Options>(own));
+  EXPECT_EQ(std::get<Options>(own).width, 960);
+  EXPECT_EQ(std::get<Options>(own).height, 720);
+  EXPECT_FALSE(std::get<Options>(own).modeGiven);
+  const char* named[] = {"quillmere", "--mode", "1280x720"};
+  host::ParseResult given = host::parseOptions(3, named, {960, 720});
+  ASSERT_TRUE(std::holds_alternative<Options>(given));
+  EXPECT_EQ(std::get<Options>(given).width, 1280);
+  EXPECT_EQ(std::get<Options>(given).height, 720);
 }
 
 TEST(Options, ReadsEveryOption) {
