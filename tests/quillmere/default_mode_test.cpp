@@ -3,6 +3,8 @@
 // 4:3 (with the 720 lines of the other games' default): there a scene unit
 // across the line of sight is as many pixels wide as high, and the balls,
 // the letters and the pictures keep the proportions they are drawn with.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,13 +35,16 @@ struct Mode {
 };
 
 // The size of the first frame the executable presents when no mode is named.
+// Tests may run in processes of their own at the same time: each process
+// takes a folder of its own and removes it afterwards.
 Mode executablesDefaultMode() {
-  const fs::path folder = kRun.freshFolder("first-frame");
+  const fs::path folder = kRun.freshFolder("first-frame-" + std::to_string(getpid()));
   const int status = kRun.runGame(folder, {"--frames", "1", "--screenshot", "1:first.png"});
   EXPECT_EQ(status, 0) << goldentest::readText(folder / "run.log");
   std::string error;
   std::optional<host::PngPicture> picture = host::readPng((folder / "first.png").string(), &error);
   EXPECT_TRUE(picture) << error;
+  fs::remove_all(folder);
   return picture ? Mode{picture->width, picture->height} : Mode{};
 }
 
