@@ -22,7 +22,6 @@ namespace {
 using namespace trackart;
 
 const uint32_t kAsphalt = paint::rgb(30, 32, 58);
-const uint32_t kRunOff = paint::rgb(22, 22, 40);
 const uint32_t kEdgeWhite = paint::rgb(232, 236, 255);
 const uint32_t kKerbRed = paint::rgb(226, 40, 72);
 const uint32_t kKerbWhite = paint::rgb(240, 240, 248);
@@ -38,8 +37,6 @@ constexpr double kLineHalf = 0.011;    // half width of the painted lines, in ce
 constexpr double kSoft = 0.004;        // their soft edge
 constexpr double kDashes = 4;          // dashes and kerb blocks per cell of length
 constexpr double kKerbWidth = 0.06;    // beyond the edge line, towards the wall
-
-constexpr double kQuarterTurn = 1.5707963267948966;
 
 uint32_t asphalt(int tx, int ty) { return paint::shade(kAsphalt, 0.92 + 0.16 * paint::noise(tx, ty)); }
 
@@ -73,19 +70,21 @@ void paintStraightFloor(art::Image& image) {
   }
 }
 
-// The turn's lane bends round the corner post at (-0.5, -0.5): its middle
-// line is the quarter circle of radius 0.5 joining the two open sides.
+// The turn's lane turns square, as its walls do (the solid blocks are
+// square): measured from the corner post at (-0.5, -0.5), the across
+// offset is the larger of the two distances, so the edge lines and kerbs
+// run along the outer walls and round the post, meeting at the diagonal.
+// Along the lane the leg at the -x side counts from 0 there and the leg at
+// the -z side up to 1 there, so the dashes and kerbs meet the straights'
+// as before and the middle line runs on through the corner.
 void paintTurnFloor(art::Image& image) {
   for (int ty = static_cast<int>(kTurnFloor.y0); ty < kTurnFloor.y1; ty++) {
     for (int tx = static_cast<int>(kTurnFloor.x0); tx < kTurnFloor.x1; tx++) {
       const double x = turnFloorX(tx + 0.5) + kCellHalf, z = turnFloorZ(ty + 0.5) + kCellHalf;
-      const double r = std::hypot(x, z);
-      // Three dash periods round the bend, so the dashes meet the straights'.
-      const double along = std::atan2(x, z) / (kQuarterTurn / 0.75);
-      const double offset = r - kCellHalf;
-      const bool runOff = std::fabs(offset) > kEdgeLine + kLineHalf + kKerbWidth;
-      const uint32_t ground = runOff ? paint::shade(kRunOff, 0.9 + 0.2 * paint::noise(tx, ty)) : asphalt(tx, ty);
-      image.at(tx, ty) = lane(ground, offset, along);
+      const bool minusZLeg = x >= z;
+      const double offset = (minusZLeg ? x : z) - kCellHalf;
+      const double along = minusZLeg ? 1.0 - z : x;
+      image.at(tx, ty) = lane(asphalt(tx, ty), offset, along);
     }
   }
 }
