@@ -1,8 +1,8 @@
 // Console disk files on the host: reads bounded by the caller's buffer,
 // writes through a temporary file in the same folder that is synced and
 // renamed over the old file, so a save is either all old or all new.
-// Several files saved together are all written and synced before the
-// first rename.
+// Several files saved together are all written and synced, then recorded
+// as one save (host/save_record.h), before the first rename.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +19,7 @@
 #include "console/disk.h"
 #include "console/host.h"
 #include "host/disk_faults.h"
+#include "host/save_record.h"
 
 namespace host {
 namespace {
@@ -31,8 +32,6 @@ DiskFault diskFault() { return injectedFault; }
 }  // namespace host
 
 namespace {
-
-std::string temporaryFor(const std::string& hostPath) { return hostPath + ".tmp"; }
 
 void reportSave(const std::string& where, const char* what, int error) {
   std::fprintf(stderr, "disk: cannot save %s: %s: %s\n", where.c_str(), what, std::strerror(error));
@@ -75,7 +74,7 @@ void syncFolder(const std::string& folder) {
 
 // A temporary file left by a save that was interrupted before its rename.
 void removeLeftover(const std::string& hostPath) {
-  const std::string temporary = temporaryFor(hostPath);
+  const std::string temporary = host::temporaryPathFor(hostPath);
   struct stat info {};
   if (::lstat(temporary.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(temporary.c_str());
 }
@@ -133,7 +132,7 @@ bool prepare(const DiskFile& file, Pending* pending) {
     std::fprintf(stderr, "disk: cannot save %s: %s\n", pending->hostPath.c_str(), folderError.c_str());
     return false;
   }
-  pending->temporary = temporaryFor(pending->hostPath);
+  pending->temporary = host::temporaryPathFor(pending->hostPath);
   return writeTemporary(*pending, file);
 }
 
@@ -145,6 +144,7 @@ void discard(const std::vector<Pending>& pending, size_t from) {
 // failure, with the temporaries not yet renamed removed.
 bool replaceAll(const std::vector<Pending>& pending) {
   for (size_t i = 0; i < pending.size(); ++i) {
+    if (i == 1 && host::diskFault() == host::DiskFault::StopBetweenRenames) return false;
     if (::rename(pending[i].temporary.c_str(), pending[i].hostPath.c_str()) != 0) {
       const int error = errno;
       discard(pending, i);
@@ -161,11 +161,25 @@ bool replaceAll(const std::vector<Pending>& pending) {
   return true;
 }
 
+// A save of several files is recorded before its first rename, so that one
+// cut short from then on is finished at the next disk access.
+bool recordSave(const DiskFile* files, const std::vector<Pending>& pending) {
+  if (pending.size() < 2) return true;
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < pending.size(); ++i) paths.emplace_back(files[i].path);
+  if (host::writeSaveRecord(paths)) return true;
+  const int error = errno;
+  discard(pending, 0);
+  for (const Pending& p : pending) reportSave(p.hostPath, "recording the save", error);
+  return false;
+}
+
 }  // namespace
 
 int32_t diskReadFile(const char* path, uint8_t* buffer, uint32_t capacity) {
   const std::string hostPath = hostPathFor(path);
   if (hostPath.empty()) return -1;
+  host::finishRecordedSave();
   removeLeftover(hostPath);
   // Without blocking: opening a pipe for reading would wait for a writer.
   const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
@@ -196,6 +210,7 @@ int32_t diskWriteFile(const char* path, const uint8_t* data, uint32_t size) {
 }
 
 int32_t diskWriteFiles(const DiskFile* files, uint32_t count) {
+  host::finishRecordedSave();
   std::vector<Pending> pending;
   for (uint32_t i = 0; i < count; ++i) {
     Pending next;
@@ -206,5 +221,9 @@ int32_t diskWriteFiles(const DiskFile* files, uint32_t count) {
     pending.push_back(std::move(next));
   }
   if (host::diskFault() == host::DiskFault::StopBeforeRename) return -1;
-  return replaceAll(pending) ? 0 : -1;
+  if (!recordSave(files, pending)) return -1;
+  const bool replaced = replaceAll(pending);
+  if (!replaced && host::diskFault() == host::DiskFault::StopBetweenRenames) return -1;
+  if (pending.size() > 1) host::removeSaveRecord();
+  return replaced ? 0 : -1;
 }

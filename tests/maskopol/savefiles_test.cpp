@@ -236,15 +236,17 @@ TEST_F(SaveFileTest, ReadOnlyFolderKeepsTheOldValue) {
 TEST_F(SaveFileTest, FilesSavedTogetherAreAllNewOrAllOld) {
   const savefilevalue first[] = {{scorefilename, 300}, {experiencefilename, 80}};
   const savefilevalue second[] = {{scorefilename, 450}, {experiencefilename, 95}};
+  const Bytes oldScore{0, 0, 1, 0x2C}, oldExperience{0, 0, 0, 80};
+  const Bytes newScore{0, 0, 1, 0xC2}, newExperience{0, 0, 0, 95};
   const struct {
     const char* name;
     host::DiskFault fault;
-    Bytes score, experience;
-    size_t leftovers;  // temporary files left for the next start to remove
+    Bytes score, experience;  // after the next start has read them
   } cases[] = {
-      {"no fault", host::DiskFault::None, {0, 0, 1, 0xC2}, {0, 0, 0, 95}, 0},
-      {"full disk", host::DiskFault::WriteFails, {0, 0, 1, 0x2C}, {0, 0, 0, 80}, 0},
-      {"killed after writing both new files", host::DiskFault::StopBeforeRename, {0, 0, 1, 0x2C}, {0, 0, 0, 80}, 2},
+      {"no fault", host::DiskFault::None, newScore, newExperience},
+      {"full disk", host::DiskFault::WriteFails, oldScore, oldExperience},
+      {"killed after writing both new files", host::DiskFault::StopBeforeRename, oldScore, oldExperience},
+      {"killed between the two renames", host::DiskFault::StopBetweenRenames, newScore, newExperience},
   };
   for (const auto& c : cases) {
     fs::remove_all(root_);
@@ -254,10 +256,28 @@ TEST_F(SaveFileTest, FilesSavedTogetherAreAllNewOrAllOld) {
     writesavefiles(second, 2);
     testing::internal::GetCapturedStderr();
     host::setDiskFault(host::DiskFault::None);
+    // The next start reads both files.
+    readsavefile(scorefilename, 0);
+    readsavefile(experiencefilename, 0);
     EXPECT_EQ(get(scoreFile()), c.score) << c.name;
     EXPECT_EQ(get(experienceFile()), c.experience) << c.name;
-    EXPECT_EQ(leftovers().size(), c.leftovers) << c.name;
+    EXPECT_TRUE(leftovers().empty()) << c.name;
+    EXPECT_FALSE(fs::exists(root_ / ".saving")) << c.name;
   }
+}
+
+TEST_F(SaveFileTest, ASaveCutShortBetweenItsRenamesIsFinishedByTheNextSaveToo) {
+  const savefilevalue first[] = {{scorefilename, 300}, {experiencefilename, 80}};
+  const savefilevalue second[] = {{scorefilename, 450}, {experiencefilename, 95}};
+  writesavefiles(first, 2);
+  host::setDiskFault(host::DiskFault::StopBetweenRenames);
+  writesavefiles(second, 2);
+  host::setDiskFault(host::DiskFault::None);
+  EXPECT_EQ(get(experienceFile()), (Bytes{0, 0, 0, 80}));  // not yet
+  writesavefile(scorefilename, 500);
+  EXPECT_EQ(get(scoreFile()), (Bytes{0, 0, 1, 0xF4}));
+  EXPECT_EQ(get(experienceFile()), (Bytes{0, 0, 0, 95}));
+  EXPECT_TRUE(leftovers().empty());
 }
 
 TEST_F(SaveFileTest, TheFirstReadsRemoveTemporaryFilesOfAnInterruptedSave) {
@@ -275,7 +295,7 @@ TEST_F(SaveFileTest, TheFirstReadsRemoveTemporaryFilesOfAnInterruptedSave) {
 
 // A child process saves pairs (n, n) over and over, from (0, 0), and is
 // killed at a random moment, as a game killed during its game-over save.
-TEST_F(SaveFileTest, AKillDuringASaveLeavesWholeFilesOfTheSameOrAdjacentSaves) {
+TEST_F(SaveFileTest, AKillDuringASaveLeavesBothFilesOfTheSameSave) {
   const savefilevalue start[] = {{scorefilename, 0}, {experiencefilename, 0}};
   std::srand(7);
   for (int run = 0; run < 60; ++run) {
@@ -296,10 +316,7 @@ TEST_F(SaveFileTest, AKillDuringASaveLeavesWholeFilesOfTheSameOrAdjacentSaves) {
     ASSERT_EQ(get(experienceFile()).size(), 4u) << "run " << run;
     const int32_t scoreValue = readsavefile(scorefilename, -1);
     const int32_t experienceValue = readsavefile(experiencefilename, -1);
-    // Both new files are complete before either is renamed: only a kill
-    // between the two renames leaves the score one save ahead.
-    EXPECT_TRUE(scoreValue == experienceValue || scoreValue == experienceValue + 1)
-        << "run " << run << ": " << scoreValue << " beside " << experienceValue;
+    EXPECT_EQ(scoreValue, experienceValue) << "run " << run;
     EXPECT_TRUE(leftovers().empty()) << "run " << run;
   }
 }

@@ -11,8 +11,8 @@
 // cannot be read. A missing file is no news; one that is there but cannot
 // be read (not a regular file, not readable, a read error) is reported.
 // Never waits: a pipe or a device in the file's place is not opened for
-// reading. What an interrupted replacement of the file left behind (its
-// temporary file) is removed.
+// reading. A save cut short is dealt with first (see diskWriteFiles), and
+// what an interrupted replacement of this file left behind is removed.
 int32_t diskReadFile(const char* path, uint8_t* buffer, uint32_t capacity);
 
 // Reports a file that was read but cannot be used: its host path and what
@@ -31,8 +31,10 @@ struct DiskFile {
   uint32_t size;
 };
 
-// Replaces several files together: every new file is written and synced
-// before the first old one is replaced, so that files that belong together
-// are replaced within moments of each other. When any new file cannot be
+// Replaces several files together, so that they are all new or all old
+// even when the program is killed in the middle: every new file is written
+// and synced, and the save is recorded, before the first old one is
+// replaced; a save cut short after its record is finished at the next disk
+// access, one cut short before it is dropped. When any new file cannot be
 // written, none is replaced. Returns 0 on success, -1 after one line.
 int32_t diskWriteFiles(const DiskFile* files, uint32_t count);
