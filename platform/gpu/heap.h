@@ -9,7 +9,10 @@ namespace gpu {
 
 class Heap {
  public:
-  static constexpr size_t kSize = 256u << 20;
+  // Room for the buffers of the largest video mode the host accepts
+  // (4096x4096: two colour buffers and the depth buffer, 256 MiB) with as
+  // much again for textures and programs. Pages are only backed once used.
+  static constexpr size_t kSize = 512u << 20;
 
   // The process's one GPU heap, mapped on first use.
   static Heap& instance();

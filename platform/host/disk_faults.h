@@ -7,7 +7,8 @@ namespace host {
 enum class DiskFault {
   None,
   WriteFails,        // writing the new bytes fails, as on a full disk
-  StopBeforeRename,  // the process "dies" after writing the temporary file
+  StopBeforeRename,    // the process "dies" after writing the temporary files
+  StopBetweenRenames,  // ... after the first of several files has replaced its old one
 };
 
 void setDiskFault(DiskFault fault);

@@ -1,6 +1,7 @@
 // Screenshots taken by key: numbered PNG files in a folder of their own,
-// each one past the highest number there, so that no number is ever used
-// twice, not even one whose file was deleted.
+// each one past the highest number there. Gaps left by deleted files are
+// never filled and no file is ever replaced; only what is in the folder
+// counts, so the number of the highest file, once deleted, comes back.
 #pragma once
 
 #include <optional>

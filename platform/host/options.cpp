@@ -124,6 +124,15 @@ Result checkCombinations(const Options& options) {
   return std::nullopt;
 }
 
+// "--data-dir --frames 5" must not take --frames for the folder: no value
+// starts with "--" (a path that does is written "./--...").
+Result refuseOptionAsValue(std::string_view name, std::string_view value) {
+  if (!value.starts_with("--")) return std::nullopt;
+  return OptionError{std::string(name) + ": '" + std::string(value) +
+                     "' is an option, not a value (a path beginning with -- is written ./" + std::string(value) +
+                     ")"};
+}
+
 OptionError unknown(std::string_view argument) {
   if (!argument.starts_with("--")) {
     return {"unexpected argument '" + std::string(argument) + "' (see --help)"};
@@ -167,6 +176,7 @@ ParseResult parseOptions(int argc, const char* const* argv, ModeSize defaultMode
     } else {
       return OptionError{std::string(name) + ": a value is missing"};
     }
+    if (Result error = refuseOptionAsValue(name, value)) return *error;
     if (Result error = option->parse(name, value, options)) return *error;
   }
   if (Result error = checkCombinations(options)) return *error;

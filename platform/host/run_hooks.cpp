@@ -45,7 +45,7 @@ void beforePadPoll() {
   if (run->replayer) {
     publishPorts(run->replayer->padsAfter(video::presentedFrames()));
   } else if (run->window) {
-    publishPorts(run->window->ports());
+    publishPorts(run->window->pollPads());
   } else {
     // Headless with no replay: pad 0 is a pad left untouched, so that a
     // game reads centred sticks rather than the zeros of a pad never seen.

@@ -83,7 +83,6 @@ std::optional<Failure> prepareDataFolder(RunState& state) {
   std::filesystem::path absolute = std::filesystem::absolute(folder, code);
   if (!code) folder = absolute.lexically_normal().string();
   hostSetDataFolder(folder);
-  std::fprintf(stderr, "%s: data folder %s\n", state.options.programName.c_str(), folder.c_str());
   return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ class WindowHost {
   // event check and while presenting.
   void pump();
 
-  pad::PortRecords ports() const { return pads_.ports(); }
+  // The pad records of this poll (see pad::HostPads::poll).
+  pad::PortRecords pollPads() { return pads_.poll(); }
   video::Presenter& presenter() { return *presenter_; }
 
   // Gives the window the program's icon.

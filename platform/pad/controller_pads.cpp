@@ -10,7 +10,7 @@ namespace pad {
 
 bool ControllerPads::attach(SDL_JoystickID id) {
   if (find(id)) return false;
-  Controller controller{id, freePort().value_or(-1), 0, false, false, hostPadAtRest()};
+  Controller controller{id, freePort().value_or(-1), 0, 0, false, false, hostPadAtRest()};
   controllers_.push_back(controller);
   return true;
 }
@@ -38,6 +38,7 @@ void ControllerPads::setButton(SDL_JoystickID id, SDL_GameControllerButton butto
   if (!controller || bit == 0) return;
   if (down) {
     controller->buttons |= bit;
+    controller->pressedSincePoll |= bit;
   } else {
     controller->buttons &= static_cast<uint16_t>(~bit);
   }
@@ -51,10 +52,15 @@ void ControllerPads::setAxis(SDL_JoystickID id, SDL_GameControllerAxis axis, int
     case SDL_CONTROLLER_AXIS_LEFTY: controller->sticks.ANA_L_V = stickFromAxis(value); break;
     case SDL_CONTROLLER_AXIS_RIGHTX: controller->sticks.ANA_R_H = stickFromAxis(value); break;
     case SDL_CONTROLLER_AXIS_RIGHTY: controller->sticks.ANA_R_V = stickFromAxis(value); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: controller->leftTrigger = triggerPressed(value); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: controller->rightTrigger = triggerPressed(value); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: setTrigger(*controller, controller->leftTrigger, PAD_BTN_L2, value); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: setTrigger(*controller, controller->rightTrigger, PAD_BTN_R2, value); break;
     default: break;
   }
+}
+
+void ControllerPads::setTrigger(Controller& controller, bool& pressed, uint16_t bit, int16_t value) {
+  pressed = triggerPressed(value);
+  if (pressed) controller.pressedSincePoll |= bit;
 }
 
 std::optional<int> ControllerPads::portOf(SDL_JoystickID id) const {
@@ -67,12 +73,16 @@ std::optional<PadData> ControllerPads::port(int port) const {
   for (const Controller& controller : controllers_) {
     if (controller.port != port) continue;
     PadData data = controller.sticks;
-    data.buttons = controller.buttons;
+    data.buttons = controller.buttons | controller.pressedSincePoll;
     if (controller.leftTrigger) data.buttons |= PAD_BTN_L2;
     if (controller.rightTrigger) data.buttons |= PAD_BTN_R2;
     return data;
   }
   return std::nullopt;
+}
+
+void ControllerPads::polled() {
+  for (Controller& controller : controllers_) controller.pressedSincePoll = 0;
 }
 
 ControllerPads::Controller* ControllerPads::find(SDL_JoystickID id) {

@@ -40,4 +40,11 @@ PortRecords HostPads::ports() const {
   return records;
 }
 
+PortRecords HostPads::poll() {
+  PortRecords records = ports();
+  keyboard_.polled();
+  controllers_.polled();
+  return records;
+}
+
 }  // namespace pad

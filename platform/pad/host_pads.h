@@ -27,8 +27,13 @@ class HostPads {
   ControllerPads& controllers() { return controllers_; }
 
   // Buttons of the keyboard and a controller on the same port add up; a
-  // stick pushed on the keyboard overrides the controller's.
+  // stick pushed on the keyboard overrides the controller's. A press since
+  // the last poll counts as down, released or not.
   PortRecords ports() const;
+
+  // The records of a pad poll: ports(); then presses already released are
+  // forgotten, so that a tap between two polls is down in exactly one.
+  PortRecords poll();
 
  private:
   bool withKeyboard_;

@@ -29,8 +29,9 @@ constexpr std::array kBindings = {
     button(SDL_SCANCODE_DOWN, PAD_BTN_DOWN, "direction pad down"),
     button(SDL_SCANCODE_LEFT, PAD_BTN_LEFT, "direction pad left"),
     button(SDL_SCANCODE_RIGHT, PAD_BTN_RIGHT, "direction pad right"),
-    button(SDL_SCANCODE_Z, PAD_BTN_CROSS, "Cross"),
-    button(SDL_SCANCODE_X, PAD_BTN_CIRCLE, "Circle"),
+    // X is Cross, the button players call X and the games' texts name.
+    button(SDL_SCANCODE_X, PAD_BTN_CROSS, "Cross"),
+    button(SDL_SCANCODE_Z, PAD_BTN_CIRCLE, "Circle"),
     button(SDL_SCANCODE_C, PAD_BTN_SQUARE, "Square"),
     button(SDL_SCANCODE_V, PAD_BTN_TRIANGLE, "Triangle"),
     button(SDL_SCANCODE_Q, PAD_BTN_L1, "L1"),

@@ -20,20 +20,28 @@ uint16_t stickReading(int direction) {
 }  // namespace
 
 void KeyboardPad::press(SDL_Scancode key) {
-  if (validKey(key)) held_.set(key);
+  if (!validKey(key)) return;
+  held_.set(key);
+  pressedSincePoll_.set(key);
 }
 
 void KeyboardPad::release(SDL_Scancode key) {
   if (validKey(key)) held_.reset(key);
 }
 
-void KeyboardPad::releaseAll() { held_.reset(); }
+void KeyboardPad::releaseAll() {
+  held_.reset();
+  pressedSincePoll_.reset();
+}
+
+void KeyboardPad::polled() { pressedSincePoll_.reset(); }
 
 PadData KeyboardPad::data() const {
   PadData data = hostPadAtRest();
+  const std::bitset<SDL_NUM_SCANCODES> down = held_ | pressedSincePoll_;
   int leftX = 0, leftY = 0, rightX = 0, rightY = 0;
   for (const KeyBinding& binding : keyboardBindings()) {
-    if (!held_.test(binding.scancode)) continue;
+    if (!down.test(binding.scancode)) continue;
     data.buttons |= binding.button;
     if (binding.stick == Stick::Left) {
       leftX += binding.dx;

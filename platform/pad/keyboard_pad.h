@@ -17,12 +17,19 @@ class KeyboardPad {
   // Forgets every key, as when the window loses the keyboard.
   void releaseAll();
 
-  // The record the held keys make: bound buttons down; a stick pushed
-  // fully towards the held direction keys (opposite keys cancel out).
+  // The record the keys make: bound buttons down; a stick pushed fully
+  // towards the held direction keys (opposite keys cancel out). A key
+  // pressed since the last poll counts as down even if already released,
+  // so that a tap shorter than a frame still reaches the game.
   PadData data() const;
+
+  // The record was taken by a pad poll: keys released since count as up
+  // from the next one.
+  void polled();
 
  private:
   std::bitset<SDL_NUM_SCANCODES> held_;
+  std::bitset<SDL_NUM_SCANCODES> pressedSincePoll_;
 };
 
 }  // namespace pad

@@ -1,14 +1,22 @@
 // The save files on the host: the 4-byte big-endian format, the values that
-// damaged files load as, writes that never lose the old value, and what
-// resetgame reads and writes between games.
+// damaged files load as and the line that reports them, writes that never
+// lose the old value, and what resetgame reads and writes between games.
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
+
+// How a file to be read is put in place.
+enum class Kind { Missing, Bytes, Folder, Pipe, Link, Unreadable };
 
 class SaveFileTest : public ::testing::Test {
  protected:
@@ -60,6 +71,44 @@ class SaveFileTest : public ::testing::Test {
     return Bytes(std::istreambuf_iterator<char>(in), {});
   }
 
+  void place(Kind kind, const Bytes& bytes) {
+    const fs::path file = scoreFile();
+    switch (kind) {
+      case Kind::Missing: break;
+      case Kind::Bytes: put(file, bytes); break;
+      case Kind::Folder: fs::create_directories(file); break;
+      case Kind::Pipe: ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); break;
+      case Kind::Link:
+        put(root_ / "elsewhere", bytes);
+        fs::create_symlink(root_ / "elsewhere", file);
+        break;
+      case Kind::Unreadable:
+        put(file, bytes);
+        fs::permissions(file, fs::perms::none);
+        break;
+    }
+  }
+
+  // readsavefile of the score file, or null when it has not returned in
+  // time; a pipe it waits on is then opened for writing to let it go.
+  std::optional<int32_t> readWithin(std::chrono::seconds limit, int32_t preset) {
+    std::future<int32_t> read = std::async(std::launch::async, [preset] { return readsavefile(scorefilename, preset); });
+    if (read.wait_for(limit) == std::future_status::ready) return read.get();
+    const int writer = ::open(scoreFile().c_str(), O_WRONLY | O_NONBLOCK);
+    read.wait();
+    if (writer >= 0) ::close(writer);
+    return std::nullopt;
+  }
+
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder(), ignored)) {
+      if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
   fs::path root_;
 };
 
@@ -81,31 +130,47 @@ TEST_F(SaveFileTest, ValuesAreFourBigEndianBytes) {
   EXPECT_FALSE(fs::exists(scoreFile().string() + ".tmp"));
 }
 
-TEST_F(SaveFileTest, DamagedOrMissingFilesLoadThePreset) {
-  const struct {
-    const char* name;
-    bool exists;
-    Bytes bytes;
-    int32_t expected;
-  } cases[] = {
-      {"missing", false, {}, 55},
-      {"empty", true, {}, 55},
-      {"1 byte", true, {0x01}, 55},
-      {"2 bytes", true, {0x01, 0x02}, 55},
-      {"3 bytes", true, {0x01, 0x02, 0x03}, 55},
-      {"5 bytes: the first 4 count", true, {0x00, 0x00, 0x01, 0x2C, 0x99}, 300},
-  };
-  for (const auto& c : cases) {
-    fs::remove_all(root_);
-    if (c.exists) put(scoreFile(), c.bytes);
-    EXPECT_EQ(readsavefile(scorefilename, 55), c.expected) << c.name;
-  }
-}
+struct DamageCase {
+  const char* name;
+  Kind kind;
+  Bytes bytes;
+  int32_t expected;
+  const char* says;  // what the one line says; null: nothing is printed
+};
 
-TEST_F(SaveFileTest, MissingFolderOrUnreadableFileLoadsThePreset) {
-  EXPECT_EQ(readsavefile(scorefilename, 9), 9);  // no data folder content at all
-  fs::create_directories(scoreFile());            // a folder where the file should be
-  EXPECT_EQ(readsavefile(scorefilename, 9), 9);
+TEST_F(SaveFileTest, DamagedOrMissingFilesLoadThePresetAndAreReportedInOneLine) {
+  const DamageCase cases[] = {
+      {"missing: the first run", Kind::Missing, {}, 55, nullptr},
+      {"4 bytes", Kind::Bytes, {0x00, 0x00, 0x01, 0x2C}, 300, nullptr},
+      {"5 bytes: the first 4 count", Kind::Bytes, {0x00, 0x00, 0x01, 0x2C, 0x99}, 300, nullptr},
+      {"empty", Kind::Bytes, {}, 55, "damaged (0 bytes, not 4); 55 is used instead"},
+      {"1 byte", Kind::Bytes, {0x01}, 55, "damaged (1 bytes, not 4); 55 is used instead"},
+      {"2 bytes", Kind::Bytes, {0x01, 0x02}, 55, "damaged (2 bytes, not 4)"},
+      {"3 bytes", Kind::Bytes, {0x01, 0x02, 0x03}, 55, "damaged (3 bytes, not 4)"},
+      {"a folder in its place", Kind::Folder, {}, 55, "not a regular file"},
+      {"a pipe in its place is not waited on", Kind::Pipe, {}, 55, "not a regular file"},
+      {"a link in its place is not followed", Kind::Link, {0x00, 0x00, 0x01, 0x2C}, 55, "a link, not a file"},
+      {"no permission to read", Kind::Unreadable, {0x00, 0x00, 0x01, 0x2C}, 55, "Permission denied"},
+  };
+  for (const DamageCase& c : cases) {
+    if (c.kind == Kind::Unreadable && ::geteuid() == 0) continue;  // root reads it anyway
+    fs::remove_all(root_);
+    fs::create_directories(folder());
+    place(c.kind, c.bytes);
+    testing::internal::CaptureStderr();
+    std::optional<int32_t> value = readWithin(std::chrono::seconds(5), 55);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(value) << c.name << ": the read did not return";
+    EXPECT_EQ(*value, c.expected) << c.name;
+    if (!c.says) {
+      EXPECT_EQ(errors, "") << c.name;
+      continue;
+    }
+    // One line, naming the file where it is on the host.
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.name << ": " << errors;
+    EXPECT_NE(errors.find(scoreFile().string()), std::string::npos) << c.name << ": " << errors;
+    EXPECT_NE(errors.find(c.says), std::string::npos) << c.name << ": " << errors;
+  }
 }
 
 TEST_F(SaveFileTest, FirstWriteCreatesTheFolders) {
@@ -137,7 +202,9 @@ TEST_F(SaveFileTest, FailedWritesKeepTheOldValue) {
     EXPECT_EQ(readsavefile(scorefilename, 0), 301) << c.name;
     EXPECT_FALSE(fs::exists(scoreFile().string() + ".tmp")) << c.name;
     if (c.fault == host::DiskFault::WriteFails) {
-      EXPECT_NE(errors.find("maskopol.score"), std::string::npos) << errors;
+      // The file where it is on the host, not the console's path.
+      EXPECT_NE(errors.find("cannot save " + scoreFile().string() + ": writing: "), std::string::npos) << errors;
+      EXPECT_EQ(errors.find("/dev_hdd0"), std::string::npos) << errors;
     }
   }
 }
@@ -149,8 +216,11 @@ TEST_F(SaveFileTest, FolderThatCannotBeWrittenKeepsTheOldValue) {
   put(root_ / "game/MASKOPOL1", {1, 2, 3});
   testing::internal::CaptureStderr();
   writesavefile(scorefilename, 500);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("cannot save " + scoreFile().string() + ": "), std::string::npos) << errors;
+  testing::internal::CaptureStderr();
   EXPECT_EQ(readsavefile(scorefilename, 8), 8);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Not a directory"), std::string::npos);
 }
 
 TEST_F(SaveFileTest, ReadOnlyFolderKeepsTheOldValue) {
@@ -161,6 +231,94 @@ TEST_F(SaveFileTest, ReadOnlyFolderKeepsTheOldValue) {
   writesavefile(scorefilename, 500);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(readsavefile(scorefilename, 0), 300);
+}
+
+TEST_F(SaveFileTest, FilesSavedTogetherAreAllNewOrAllOld) {
+  const savefilevalue first[] = {{scorefilename, 300}, {experiencefilename, 80}};
+  const savefilevalue second[] = {{scorefilename, 450}, {experiencefilename, 95}};
+  const Bytes oldScore{0, 0, 1, 0x2C}, oldExperience{0, 0, 0, 80};
+  const Bytes newScore{0, 0, 1, 0xC2}, newExperience{0, 0, 0, 95};
+  const struct {
+    const char* name;
+    host::DiskFault fault;
+    Bytes score, experience;  // after the next start has read them
+  } cases[] = {
+      {"no fault", host::DiskFault::None, newScore, newExperience},
+      {"full disk", host::DiskFault::WriteFails, oldScore, oldExperience},
+      {"killed after writing both new files", host::DiskFault::StopBeforeRename, oldScore, oldExperience},
+      {"killed between the two renames", host::DiskFault::StopBetweenRenames, newScore, newExperience},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(root_);
+    writesavefiles(first, 2);
+    host::setDiskFault(c.fault);
+    testing::internal::CaptureStderr();
+    writesavefiles(second, 2);
+    testing::internal::GetCapturedStderr();
+    host::setDiskFault(host::DiskFault::None);
+    // The next start reads both files.
+    readsavefile(scorefilename, 0);
+    readsavefile(experiencefilename, 0);
+    EXPECT_EQ(get(scoreFile()), c.score) << c.name;
+    EXPECT_EQ(get(experienceFile()), c.experience) << c.name;
+    EXPECT_TRUE(leftovers().empty()) << c.name;
+    EXPECT_FALSE(fs::exists(root_ / ".saving")) << c.name;
+  }
+}
+
+TEST_F(SaveFileTest, ASaveCutShortBetweenItsRenamesIsFinishedByTheNextSaveToo) {
+  const savefilevalue first[] = {{scorefilename, 300}, {experiencefilename, 80}};
+  const savefilevalue second[] = {{scorefilename, 450}, {experiencefilename, 95}};
+  writesavefiles(first, 2);
+  host::setDiskFault(host::DiskFault::StopBetweenRenames);
+  writesavefiles(second, 2);
+  host::setDiskFault(host::DiskFault::None);
+  EXPECT_EQ(get(experienceFile()), (Bytes{0, 0, 0, 80}));  // not yet
+  writesavefile(scorefilename, 500);
+  EXPECT_EQ(get(scoreFile()), (Bytes{0, 0, 1, 0xF4}));
+  EXPECT_EQ(get(experienceFile()), (Bytes{0, 0, 0, 95}));
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(SaveFileTest, TheFirstReadsRemoveTemporaryFilesOfAnInterruptedSave) {
+  put(scoreFile(), {0, 0, 1, 0x2C});
+  put(experienceFile(), {0, 0, 0, 80});
+  put(scoreFile().string() + ".tmp", {0, 0, 9, 9});
+  put(experienceFile().string() + ".tmp", {0, 0});
+  put(folder() / "other.tmp", {1});  // not a name of ours: kept
+  score = highscore = experience = 0;
+  resetgame();  // as at start: both files are read
+  EXPECT_EQ(highscore, 300);
+  EXPECT_EQ(experience, 80);
+  EXPECT_EQ(leftovers(), std::vector<std::string>{"other.tmp"});
+}
+
+// A child process saves pairs (n, n) over and over, from (0, 0), and is
+// killed at a random moment, as a game killed during its game-over save.
+TEST_F(SaveFileTest, AKillDuringASaveLeavesBothFilesOfTheSameSave) {
+  const savefilevalue start[] = {{scorefilename, 0}, {experiencefilename, 0}};
+  std::srand(7);
+  for (int run = 0; run < 60; ++run) {
+    writesavefiles(start, 2);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int32_t n = 1;; ++n) {
+        const savefilevalue pair[] = {{scorefilename, n}, {experiencefilename, n}};
+        writesavefiles(pair, 2);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(200 + std::rand() % 3000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(get(scoreFile()).size(), 4u) << "run " << run;
+    ASSERT_EQ(get(experienceFile()).size(), 4u) << "run " << run;
+    const int32_t scoreValue = readsavefile(scorefilename, -1);
+    const int32_t experienceValue = readsavefile(experiencefilename, -1);
+    EXPECT_EQ(scoreValue, experienceValue) << "run " << run;
+    EXPECT_TRUE(leftovers().empty()) << "run " << run;
+  }
 }
 
 TEST_F(SaveFileTest, PathsOutsideTheDiskAreRefused) {

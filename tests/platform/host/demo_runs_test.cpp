@@ -246,12 +246,13 @@ TEST_F(DemoRuns, AReplayThatEndsAtAnotherFrameFails) {
 
 TEST_F(DemoRuns, AReplayRunsInAFreshDataFolderThatIsRemovedAfterwards) {
   writeRecording(inputScript(), path("script.rec"));
-  ProcessResult result = demo({"--headless", "--replay", "script.rec"});
+  // The fresh folder is made under $TMPDIR and gone at the end.
+  fs::create_directories(path("tmp"));
+  ProcessResult result =
+      runDemo({"--headless", "--replay", "script.rec"}, folder_, {{"XDG_DATA_HOME", path("xdg")}, {"TMPDIR", path("tmp")}});
   ASSERT_EQ(result.status, 0) << result.err;
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(result.err, match, std::regex("data folder (\\S+)"))) << result.err;
-  EXPECT_NE(match[1].str(), folder_ + "/xdg/demo");
-  EXPECT_FALSE(fs::exists(match[1].str()));
+  EXPECT_TRUE(fs::is_empty(path("tmp")));
+  EXPECT_FALSE(fs::exists(path("xdg")));
 
   // With --data-dir the folder is kept, and must start empty.
   ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--data-dir", "kept"}).status, 0);
@@ -261,10 +262,16 @@ TEST_F(DemoRuns, AReplayRunsInAFreshDataFolderThatIsRemovedAfterwards) {
   EXPECT_NE(again.err.find("--data-dir"), std::string::npos) << again.err;
 }
 
-TEST_F(DemoRuns, TheDataFolderIsNamedAtStartButNotMade) {
+TEST_F(DemoRuns, ANormalStartPrintsTheStatusLinesOnlyAndMakesNoDataFolder) {
   ProcessResult result = demo({"--headless", "--frames", "1", "--mode", "160x90"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_NE(result.err.find("data folder " + folder_ + "/xdg/demo\n"), std::string::npos) << result.err;
+  // The two start-up lines, then the quit that --frames asks for.
+  EXPECT_TRUE(std::regex_match(result.out, std::regex("buffers will be 0xe100 bytes\n"
+                                                      "frag_mem = 0x[0-9a-f]{8,16}\n"
+                                                      "Quit game requested\n"
+                                                      "Exiting for real\\.\n")))
+      << result.out;
+  EXPECT_EQ(result.err, "");
   EXPECT_FALSE(fs::exists(path("xdg")));
 }
 
@@ -301,6 +308,8 @@ TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
   const FailingRun cases[] = {
       {"bad frame count", {"--headless", "--frames", "zero"}, 2, "demo: --frames: 'zero' is not"},
       {"unknown option", {"--headless", "--turbo"}, 2, "demo: unknown option --turbo"},
+      {"an option where a value goes", {"--headless", "--data-dir", "--frames", "5"}, 2,
+       "demo: --data-dir: '--frames' is an option, not a value"},
       {"missing replay", {"--headless", "--replay", "none.rec"}, 2, "none.rec: cannot open"},
       {"malformed replay", {"--headless", "--replay", "malformed.rec"}, 2, "malformed.rec:4: "},
       {"escaping path in a replay", {"--headless", "--replay", "escaping.rec"}, 2, "escaping.rec:4: "},

@@ -69,6 +69,14 @@ SDL_Event axis(SDL_JoystickID id, SDL_GameControllerAxis a, int16_t value) {
   return e;
 }
 
+// Not an SDL event: the pad poll of a frame, which takes the records.
+SDL_Event poll() {
+  SDL_Event e{};
+  e.type = SDL_LASTEVENT;
+  return e;
+}
+bool isPoll(const SDL_Event& e) { return e.type == SDL_LASTEVENT; }
+
 struct Pad {
   uint16_t buttons = 0;
   uint16_t lh = 128, lv = 128, rh = 128, rv = 128;
@@ -143,8 +151,9 @@ std::vector<RoutingCase> routingCases() {
         button(kFirst, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)},
        {},
        {Pad{PAD_BTN_CROSS | PAD_BTN_SELECT | PAD_BTN_L1}}},
-      {"a released button is up",
-       {added(0), button(kFirst, SDL_CONTROLLER_BUTTON_A, true), button(kFirst, SDL_CONTROLLER_BUTTON_A, false)},
+      {"a button released after a poll is up",
+       {added(0), button(kFirst, SDL_CONTROLLER_BUTTON_A, true), poll(),
+        button(kFirst, SDL_CONTROLLER_BUTTON_A, false)},
        {},
        {kAtRest}},
       {"stick extremes reach 0 and 255",
@@ -171,8 +180,8 @@ std::vector<RoutingCase> routingCases() {
        {},
        {kAtRest, kAtRest}},
       {"keys drive pad 0's sticks", {press(SDL_SCANCODE_W), press(SDL_SCANCODE_D)}, {}, {Pad{0, 255, 0, 128, 128}}},
-      {"a released key is up",
-       {press(SDL_SCANCODE_RETURN), key(SDL_SCANCODE_RETURN, false)},
+      {"a key released after a poll is up",
+       {press(SDL_SCANCODE_RETURN), poll(), key(SDL_SCANCODE_RETURN, false)},
        {},
        {kAtRest}},
       {"Enter is Start", {press(SDL_SCANCODE_RETURN)}, {}, {Pad{PAD_BTN_START}}},
@@ -209,7 +218,13 @@ TEST(EventRouting, SdlEventsBecomeConsoleEventsAndPadRecords) {
     int fullscreenToggles = 0, screenshots = 0;
     host::EventRouter router(pads, menu, controllers,
                              {[&] { ++fullscreenToggles; }, [&] { ++screenshots; }, [&] { return c.menuShown; }});
-    for (const SDL_Event& event : c.events) router.route(event);
+    for (const SDL_Event& event : c.events) {
+      if (isPoll(event)) {
+        pads.poll();
+      } else {
+        router.route(event);
+      }
+    }
 
     EXPECT_EQ(sysutil::takePending(), c.posted) << c.name;
     EXPECT_EQ(fullscreenToggles, c.fullscreenToggles) << c.name;
@@ -226,6 +241,78 @@ TEST(EventRouting, SdlEventsBecomeConsoleEventsAndPadRecords) {
       EXPECT_EQ(data.ANA_R_H, want.rh) << c.name << ", port " << p;
       EXPECT_EQ(data.ANA_R_V, want.rv) << c.name << ", port " << p;
     }
+  }
+}
+
+struct TapCase {
+  const char* name;
+  std::vector<SDL_Event> events;  // with the polls among them
+  std::vector<Pad> polled;        // pad 0 at each poll
+};
+
+SDL_Event release(SDL_Scancode code) { return key(code, false); }
+
+std::vector<TapCase> tapCases() {
+  using Down = SDL_Scancode;
+  const Down x = SDL_SCANCODE_X, z = SDL_SCANCODE_Z, w = SDL_SCANCODE_W;
+  const Pad cross{PAD_BTN_CROSS};
+  const auto a = SDL_CONTROLLER_BUTTON_A;
+  return {
+      {"a key tapped between two polls is down at the next one only",
+       {press(x), release(x), poll(), poll()},
+       {cross, kAtRest}},
+      {"a key held across polls is down until it is released",
+       {press(x), poll(), poll(), release(x), poll()},
+       {cross, cross, kAtRest}},
+      {"a press after a poll belongs to the next poll", {poll(), press(x), release(x), poll()}, {kAtRest, cross}},
+      {"two taps between the same polls are one press", {press(x), release(x), press(x), release(x), poll(), poll()},
+       {cross, kAtRest}},
+      {"a tap and a new press between polls read as held",
+       {press(x), release(x), press(x), poll(), poll()},
+       {cross, cross}},
+      {"a tapped direction key pushes the stick at one poll",
+       {press(w), release(w), poll(), poll()},
+       {Pad{0, 128, 0, 128, 128}, kAtRest}},
+      {"a release never pressed is up", {release(x), poll()}, {kAtRest}},
+      {"losing focus forgets a tap as well", {press(x), release(x), window(SDL_WINDOWEVENT_FOCUS_LOST), poll()},
+       {kAtRest}},
+      {"a controller button tapped between polls is down at the next one only",
+       {added(0), button(kFirst, a, true), button(kFirst, a, false), poll(), poll()},
+       {cross, kAtRest}},
+      {"a trigger pulled and let go between polls is down at the next one only",
+       {added(0), axis(kFirst, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767), axis(kFirst, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0),
+        poll(), poll()},
+       {Pad{PAD_BTN_L2}, kAtRest}},
+      {"taps of the keyboard and a controller on pad 0 add up",
+       {added(0), button(kFirst, a, true), button(kFirst, a, false), press(z), release(z), poll(), poll()},
+       {Pad{PAD_BTN_CROSS | PAD_BTN_CIRCLE}, kAtRest}},
+  };
+}
+
+TEST(EventRouting, APressReleasedBeforeThePollIsDownInThatPollsRecord) {
+  for (const TapCase& c : tapCases()) {
+    pad::HostPads pads(true);
+    sysutil::SystemMenu menu;
+    FakeControllers controllers;
+    host::EventRouter router(pads, menu, controllers, {});
+    std::vector<Pad> polled;
+    for (const SDL_Event& event : c.events) {
+      if (!isPoll(event)) {
+        router.route(event);
+        continue;
+      }
+      const PadData data = pads.poll()[0].data;
+      polled.push_back({data.buttons, data.ANA_L_H, data.ANA_L_V, data.ANA_R_H, data.ANA_R_V});
+    }
+    ASSERT_EQ(polled.size(), c.polled.size()) << c.name;
+    for (size_t i = 0; i < polled.size(); ++i) {
+      EXPECT_EQ(polled[i].buttons, c.polled[i].buttons) << c.name << ", poll " << i + 1;
+      EXPECT_EQ(polled[i].lh, c.polled[i].lh) << c.name << ", poll " << i + 1;
+      EXPECT_EQ(polled[i].lv, c.polled[i].lv) << c.name << ", poll " << i + 1;
+      EXPECT_EQ(polled[i].rh, c.polled[i].rh) << c.name << ", poll " << i + 1;
+      EXPECT_EQ(polled[i].rv, c.polled[i].rv) << c.name << ", poll " << i + 1;
+    }
+    sysutil::takePending();
   }
 }
 

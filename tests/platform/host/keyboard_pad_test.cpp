@@ -31,8 +31,28 @@ TEST(KeyboardPad, EachButtonKeyPressesItsButton) {
     PadData data = keys.data();
     EXPECT_EQ(data.buttons, binding.button) << binding.action;
     EXPECT_EQ(data.ANA_L_H, 128) << binding.action;
+    keys.polled();
     keys.release(binding.scancode);
     EXPECT_EQ(keys.data().buttons, 0) << binding.action;
+  }
+}
+
+TEST(KeyboardPad, TheFaceButtonsAreTheKeysXZCV) {
+  // X is Cross: the button players call X, and the one the games' texts
+  // ("Press X to play") mean.
+  const struct {
+    SDL_Scancode key;
+    uint16_t button;
+  } cases[] = {
+      {SDL_SCANCODE_X, PAD_BTN_CROSS},
+      {SDL_SCANCODE_Z, PAD_BTN_CIRCLE},
+      {SDL_SCANCODE_C, PAD_BTN_SQUARE},
+      {SDL_SCANCODE_V, PAD_BTN_TRIANGLE},
+  };
+  for (const auto& c : cases) {
+    KeyboardPad keys;
+    keys.press(c.key);
+    EXPECT_EQ(keys.data().buttons, c.button) << SDL_GetScancodeName(c.key);
   }
 }
 

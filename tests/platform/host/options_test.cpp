@@ -67,6 +67,11 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.gpuThreads, 1);
 }
 
+TEST(Options, APathBeginningWithDashesIsWrittenFromTheCurrentFolder) {
+  EXPECT_EQ(parsedOptions({"--data-dir", "./--frames"}).dataDir, "./--frames");
+  EXPECT_EQ(parsedOptions({"--record", "-r.rec"}).recordPath, "-r.rec");
+}
+
 TEST(Options, AReplayCanBeRecordedAgainUnderAnotherName) {
   Options o = parsedOptions({"--replay", "old.txt", "--record", "new.txt"});
   EXPECT_EQ(o.replayPath, "old.txt");
@@ -113,6 +118,11 @@ TEST(Options, ABadValueIsOneLineNamingTheOption) {
       {{"--record", "a", "--record", "b"}, "--record"},
       {{"--replay="}, "--replay"},
       {{"--data-dir", ""}, "--data-dir"},
+      {{"--data-dir", "--frames", "5"}, "'--frames' is an option, not a value"},
+      {{"--data-dir=--frames"}, "'--frames' is an option, not a value"},
+      {{"--record", "--headless"}, "--record"},
+      {{"--replay", "--"}, "--replay"},
+      {{"--screenshot", "--seed", "4"}, "--screenshot"},
       {{"--headless=yes"}, "--headless"},
       {{"--windowed"}, "--windowed"},
       {{"-h"}, "-h"},

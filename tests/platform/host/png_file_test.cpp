@@ -84,9 +84,10 @@ TEST_F(PngFiles, NumberedScreenshotsTakeOnePastTheHighestNumber) {
   EXPECT_EQ(shots.write(padded.frame(), &error), file("shot-0005.png"));
   EXPECT_EQ(fs::file_size(file("shot-0001.png")), 7u);
   EXPECT_EQ(fs::file_size(file("shot-0003.png")), 7u);
-  // Deleting the last one does not free its number either: another
-  // program or a later run counts from what is there.
+  // Only what is in the folder counts: the number of the highest one,
+  // deleted, comes back; a higher one placed by hand is counted from.
   fs::remove(file("shot-0005.png"));
+  EXPECT_EQ(shots.write(padded.frame(), &error), file("shot-0005.png"));
   std::ofstream(file("shot-0041.png")) << "placed by hand";
   host::NumberedPng again(folder_, "shot");
   EXPECT_EQ(again.write(padded.frame(), &error), file("shot-0042.png"));

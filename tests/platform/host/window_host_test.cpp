@@ -52,7 +52,7 @@ TEST_F(WindowHostTest, AControllerPresentAtStartArrivesLikeALaterOne) {
   std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"test", 320, 180, false, false}, &error);
   ASSERT_TRUE(window) << error;
   window->pump();
-  pad::PortRecords ports = window->ports();
+  pad::PortRecords ports = window->pollPads();
   EXPECT_TRUE(ports[0].connected);  // keyboard and the early controller
 
   SDL_JoystickSetVirtualButton(early, SDL_CONTROLLER_BUTTON_A, 1);
@@ -60,7 +60,7 @@ TEST_F(WindowHostTest, AControllerPresentAtStartArrivesLikeALaterOne) {
   SDL_JoystickSetVirtualAxis(early, SDL_CONTROLLER_AXIS_RIGHTY, 32767);
   SDL_JoystickUpdate();
   window->pump();
-  ports = window->ports();
+  ports = window->pollPads();
   EXPECT_EQ(ports[0].data.buttons, PAD_BTN_CROSS);
   EXPECT_EQ(ports[0].data.ANA_L_H, 0);
   EXPECT_EQ(ports[0].data.ANA_R_V, 255);
@@ -72,7 +72,7 @@ TEST_F(WindowHostTest, AControllerPresentAtStartArrivesLikeALaterOne) {
   SDL_JoystickSetVirtualButton(late, SDL_CONTROLLER_BUTTON_Y, 1);
   SDL_JoystickUpdate();
   window->pump();
-  ports = window->ports();
+  ports = window->pollPads();
   EXPECT_TRUE(ports[1].connected);
   EXPECT_EQ(ports[1].data.buttons, PAD_BTN_TRIANGLE);
   EXPECT_EQ(ports[0].data.buttons, PAD_BTN_CROSS);
@@ -85,7 +85,7 @@ TEST_F(WindowHostTest, AControllerPresentAtStartArrivesLikeALaterOne) {
     if (SDL_JoystickGetDeviceInstanceID(device) == earlyId) SDL_JoystickDetachVirtual(device);
   }
   window->pump();
-  ports = window->ports();
+  ports = window->pollPads();
   EXPECT_EQ(ports[0].data.buttons, 0);
   EXPECT_EQ(ports[0].data.ANA_L_H, 128);
   EXPECT_TRUE(ports[1].connected);

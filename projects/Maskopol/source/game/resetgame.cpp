@@ -14,18 +14,23 @@ namespace {
 constexpr int32_t kMaxStartDraws = 1000000;
 constexpr int32_t kMaxPopulationDraws = 4000000;
 
+// The files to be written are written together, so that a game over
+// never leaves a new score beside the old experience.
 void keepscores() {
+  savefilevalue writes[2];
+  int32_t writecount = 0;
   if (highscore < score) {
     highscore = score;
-    writesavefile(scorefilename, highscore);
+    writes[writecount++] = {scorefilename, highscore};
   } else {
     highscore = readsavefile(scorefilename, 0);
   }
   if (experience != 0) {
-    writesavefile(experiencefilename, experience);
+    writes[writecount++] = {experiencefilename, experience};
   } else {
     experience = readsavefile(experiencefilename, experience);
   }
+  writesavefiles(writes, writecount);
 }
 
 void newcity() {
