@@ -10,5 +10,5 @@ compilers=()
 if command -v clang >/dev/null && command -v clang++ >/dev/null; then
   compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 fi
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DSANITIZE=address,undefined "${compilers[@]}" >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=ON -DSANITIZE=address,undefined "${compilers[@]}" >/dev/null
 cmake --build build-asan -j "$(nproc)" "$@"

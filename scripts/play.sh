@@ -9,7 +9,7 @@ build="$root/build"
 game=coilrun
 if [ $# -gt 0 ] && [[ "$1" != -* ]]; then game="${1,,}"; shift; fi
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --play
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 # The build lists its games in games.txt: executable, target, display name.
@@ -22,6 +22,6 @@ if [ -z "$target" ]; then
   exit 2
 fi
 
-echo "Building $game (the first build takes a minute or two)"
+echo "Building $game (the first build takes 2 to 3 minutes)"
 cmake --build "$build" -j "$(nproc)" --target "$target"
 exec "$build/bin/$game" "$@"

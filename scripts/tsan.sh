@@ -11,7 +11,7 @@ if command -v clang >/dev/null && command -v clang++ >/dev/null; then
   compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 fi
 gpu_tests=(gpu_raster_tests gpu_device_tests)
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Release -DSANITIZE=thread "${compilers[@]}" >/dev/null
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=ON -DSANITIZE=thread "${compilers[@]}" >/dev/null
 cmake --build build-tsan -j "$(nproc)" --target "${gpu_tests[@]}" coilrun_game
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 for name in "${gpu_tests[@]}"; do

@@ -10,15 +10,18 @@
 # command line names none (default 1280x720).
 #
 # The game's folder holds its desktop files, named by its application id
-# ${GAME_ID_PREFIX}.NAME:
+# ${GAME_ID_PREFIX}.<executable> (lower case, as AppStream wants ids):
 #
 #   desktop/icon.svg              the icon (rendered to PNG at build time)
 #   desktop/<id>.desktop          the menu entry
 #   desktop/<id>.metainfo.xml     the AppStream description
 #
-# cmake --install puts the executable, the menu entry, the description and
-# the icon (SVG and PNG sizes) where GNUInstallDirs says. The game is added
-# to <build>/games.txt, the list scripts/play.sh offers.
+# cmake --install puts the executable, the menu entry, the description, the
+# icon (SVG and PNG sizes) and the project's LICENSE (in share/doc/<executable>)
+# where GNUInstallDirs says, for each game that was built: building the game
+# gathers them in its build folder, and installing skips, with a line, a game
+# not built. The game is added to <build>/games.txt, the list scripts/play.sh
+# offers.
 #
 # add_program_identity(TARGET NAME [ICON png] [MODE WxH]) compiles a
 # program's name, window icon and default video mode (1280x720 unless given)
@@ -113,13 +116,49 @@ function(render_game_icons svg id dir out)
   set(${out} "${files}" PARENT_SCOPE)
 endfunction()
 
+# Copies the game's desktop files and the project's licence into DIR, so
+# that they are there once the game is built; the list goes to OUT.
+function(stage_game_files desktop id dir out)
+  set(sources "${desktop}/${id}.desktop" "${desktop}/${id}.metainfo.xml" "${desktop}/icon.svg"
+              "${PROJECT_SOURCE_DIR}/LICENSE")
+  set(files "")
+  foreach(source IN LISTS sources)
+    get_filename_component(file "${source}" NAME)
+    add_custom_command(
+      OUTPUT "${dir}/${file}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${dir}/${file}"
+      DEPENDS "${source}"
+      VERBATIM)
+    list(APPEND files "${dir}/${file}")
+  endforeach()
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# What cmake --install puts where for one game, from its build folder's
+# ICONS and STAGED, which hold the files once the game is built: a game not
+# built installs nothing, and says so.
+function(install_game name target executable id icons staged)
+  install(CODE "if(NOT EXISTS \"$<TARGET_FILE:${target}>\")
+    message(STATUS \"Not installing ${name}: not built (cmake --build <build> --target ${target})\")
+  endif()")
+  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" OPTIONAL)
+  install(FILES "${staged}/${id}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" OPTIONAL)
+  install(FILES "${staged}/${id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo" OPTIONAL)
+  install(FILES "${staged}/LICENSE" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${executable}" OPTIONAL)
+  set(hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+  install(FILES "${staged}/icon.svg" DESTINATION "${hicolor}/scalable/apps" RENAME "${id}.svg" OPTIONAL)
+  foreach(size IN LISTS GAME_ICON_SIZES)
+    install(FILES "${icons}/${size}/${id}.png" DESTINATION "${hicolor}/${size}x${size}/apps" OPTIONAL)
+  endforeach()
+endfunction()
+
 function(add_game name)
   cmake_parse_arguments(ARG "" "LIBRARY;FRAMEWORK;MAIN;MODE" "" ${ARGN})
   # Here, so that the install folders are set in the caller's folder too.
   include(GNUInstallDirs)
   string(TOLOWER "${name}" executable)
   set(target ${executable}_game)
-  set(id "${GAME_ID_PREFIX}.${name}")
+  set(id "${GAME_ID_PREFIX}.${executable}")
   if(NOT ARG_LIBRARY)
     set(ARG_LIBRARY ${executable})
   endif()
@@ -148,20 +187,16 @@ function(add_game name)
                         "$<LINK_GROUP:RESCAN,platform_main,${ARG_FRAMEWORK},${ARG_LIBRARY}>" platform)
 
   set(icons "${CMAKE_CURRENT_BINARY_DIR}/icons")
+  set(staged "${CMAKE_CURRENT_BINARY_DIR}/install")
   render_game_icons("${desktop}/icon.svg" ${id} "${icons}" pngs)
+  stage_game_files("${desktop}" ${id} "${staged}" files)
   add_program_identity(${target} "${name}" ICON "${icons}/${GAME_WINDOW_ICON_SIZE}/${id}.png" MODE ${ARG_MODE})
-  # Every size is made with the game, so that installing finds them.
-  add_custom_target(${target}_icons DEPENDS ${pngs})
-  add_dependencies(${target} ${target}_icons)
+  # Every icon size and the installed files are made with the game, so
+  # that installing finds them.
+  add_custom_target(${target}_files DEPENDS ${pngs} ${files})
+  add_dependencies(${target} ${target}_files)
 
-  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-  install(FILES "${desktop}/${id}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-  install(FILES "${desktop}/${id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-  set(hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
-  install(FILES "${desktop}/icon.svg" DESTINATION "${hicolor}/scalable/apps" RENAME "${id}.svg")
-  foreach(size IN LISTS GAME_ICON_SIZES)
-    install(FILES "${icons}/${size}/${id}.png" DESTINATION "${hicolor}/${size}x${size}/apps")
-  endforeach()
+  install_game(${name} ${target} ${executable} ${id} "${icons}" "${staged}")
 
   set_property(GLOBAL APPEND PROPERTY GAMES "${executable} ${target} ${name}")
 endfunction()

@@ -37,4 +37,18 @@ PictureRect fitPicture(int pictureWidth, int pictureHeight, int areaWidth, int a
   return fitted(pictureWidth, pictureHeight, areaWidth, areaHeight);
 }
 
+LetterboxBars letterboxBars(const PictureRect& picture, int areaWidth, int areaHeight) {
+  int right = picture.x + picture.width;
+  int bottom = picture.y + picture.height;
+  const PictureRect candidates[] = {{0, 0, areaWidth, picture.y},
+                                    {0, bottom, areaWidth, areaHeight - bottom},
+                                    {0, picture.y, picture.x, picture.height},
+                                    {right, picture.y, areaWidth - right, picture.height}};
+  LetterboxBars bars;
+  for (const PictureRect& rect : candidates) {
+    if (rect.width > 0 && rect.height > 0) bars.rects[bars.count++] = rect;
+  }
+  return bars;
+}
+
 }  // namespace video

@@ -1,5 +1,5 @@
 // Where the picture goes in a window of any size: as large as fits with its
-// aspect kept, centred, the rest left black.
+// aspect kept, centred, the rest left black (the bars).
 #pragma once
 
 namespace video {
@@ -15,5 +15,13 @@ struct PictureRect {
 // pixels), unless even factor 1 does not fit: then it is fitted as usual.
 PictureRect fitPicture(int pictureWidth, int pictureHeight, int areaWidth, int areaHeight,
                        bool integerScale);
+
+// The parts of the area the picture leaves uncovered, none of them empty:
+// above, below, left and right of it, in that order.
+struct LetterboxBars {
+  PictureRect rects[4];
+  int count = 0;
+};
+LetterboxBars letterboxBars(const PictureRect& picture, int areaWidth, int areaHeight);
 
 }  // namespace video

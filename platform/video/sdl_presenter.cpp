@@ -7,6 +7,7 @@
 #include "video/letterbox.h"
 #include "video/window_manager.h"
 #include "video/window_placement.h"
+#include "video/window_renderer.h"
 
 namespace video {
 
@@ -24,37 +25,26 @@ constexpr int kMinimumHeight = 180;
 std::unique_ptr<SdlPresenter> SdlPresenter::open(const WindowSettings& settings, std::string* error) {
   // Made hidden at the mode's size, placed, then shown: the frame's size is
   // known only once the window manager has framed the shown window.
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.width, settings.height, flags);
-  if (!window) {
-    *error = std::string("cannot open a window: ") + SDL_GetError();
-    return nullptr;
-  }
-  // No vsync: the pacer sets the rate, not the monitor.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) {
-    *error = std::string("cannot draw into the window: ") + SDL_GetError();
-    SDL_DestroyWindow(window);
-    return nullptr;
-  }
-  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
-  std::unique_ptr<SdlPresenter> presenter(new SdlPresenter(window, renderer, settings));
-  placeWindow(window, settings.width, settings.height, {});
+  WindowRenderer made;
+  if (!openWindowRenderer(settings.title, settings.width, settings.height, &made, error)) return nullptr;
+  SDL_SetWindowMinimumSize(made.window, kMinimumWidth, kMinimumHeight);
+  std::unique_ptr<SdlPresenter> presenter(new SdlPresenter(made, settings));
+  placeWindow(made.window, settings.width, settings.height, {});
   if (settings.fullscreen) presenter->toggleFullscreen();
-  SDL_ShowWindow(window);
+  SDL_ShowWindow(made.window);
   if (!settings.fullscreen) presenter->placeInFrame();
   return presenter;
 }
 
-SdlPresenter::SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings)
-    : window_(window),
-      renderer_(renderer),
+SdlPresenter::SdlPresenter(const WindowRenderer& made, const WindowSettings& settings)
+    : window_(made.window),
+      renderer_(made.renderer),
+      path_(made.path),
       integerScale_(settings.integerScale),
       modeWidth_(settings.width),
       modeHeight_(settings.height),
-      managed_(hasWindowManager(window)),
-      panel_(std::make_unique<HostPanel>(renderer)) {
+      managed_(hasWindowManager(made.window)),
+      panel_(std::make_unique<HostPanel>(made.renderer)) {
   SDL_AddEventWatch(watchWindowEvents, this);
 }
 
@@ -144,12 +134,28 @@ bool SdlPresenter::draw(const Frame& frame) {
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   PictureRect rect = fitPicture(frame.width, frame.height, outputWidth, outputHeight, integerScale_);
   SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  clearAround(rect, outputWidth, outputHeight);
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   if (menuShown_) panel_->draw(outputWidth, outputHeight);
   stale_ = false;
   return true;
+}
+
+// Black where the picture does not go. A software renderer keeps what it
+// drew last, so there only the bars need it, which at the mode's size are
+// none; a GPU's buffer is cleared whole.
+void SdlPresenter::clearAround(const PictureRect& picture, int outputWidth, int outputHeight) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (path_ == PresentPath::kAccelerated) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  LetterboxBars bars = letterboxBars(picture, outputWidth, outputHeight);
+  for (int i = 0; i < bars.count; ++i) {
+    const PictureRect& bar = bars.rects[i];
+    SDL_Rect rect{bar.x, bar.y, bar.width, bar.height};
+    SDL_RenderFillRect(renderer_, &rect);
+  }
 }
 
 void SdlPresenter::toggleFullscreen() {

@@ -7,6 +7,10 @@
 // take in the pause, presenting waits (so the game's loop waits) until the
 // window is back. While the system menu is open a picture that has not
 // changed is not drawn again.
+//
+// Where OpenGL is itself software, the window is drawn by SDL's software
+// renderer instead (present_path.h): the same letterbox and panel, drawn
+// by the same calls.
 #pragma once
 
 #include <SDL.h>
@@ -20,8 +24,12 @@
 #include "video/display.h"
 #include "video/frame_pacer.h"
 #include "video/host_panel.h"
+#include "video/letterbox.h"
+#include "video/present_path.h"
 
 namespace video {
+
+struct WindowRenderer;
 
 struct WindowSettings {
   std::string title;
@@ -58,9 +66,11 @@ class SdlPresenter : public Presenter {
   void setIcon(const uint32_t* pixels, int width, int height);
   // The window itself, for tests that look at it from outside.
   SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  PresentPath path() const { return path_; }
 
  private:
-  SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings);
+  SdlPresenter(const WindowRenderer& made, const WindowSettings& settings);
   static int watchWindowEvents(void* self, SDL_Event* event);
   bool isHidden() const;
   void waitWhileHidden();
@@ -68,11 +78,13 @@ class SdlPresenter : public Presenter {
   // Draws the frame into the window, to be shown by the next present.
   bool draw(const Frame& frame);
   bool ensureTexture(int width, int height);
+  void clearAround(const PictureRect& picture, int outputWidth, int outputHeight);
   void setPlainFullscreen(bool on);
   void placeInFrame();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  PresentPath path_;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;

@@ -1,7 +1,8 @@
 // The games as a desktop sees them: each game folder's menu entry and
-// AppStream description agree with the game's name, pass the freedesktop
-// validators, and cmake --install puts executable, entry, description and
-// icons where a desktop looks for them.
+// AppStream description agree with the game's name and its lower-case id,
+// pass the freedesktop validators without a remark, and cmake --install puts
+// executable, entry, description, icons and licence where a desktop and a
+// distribution look for them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,7 +86,7 @@ struct GameFolder {
   std::string name;
   fs::path folder;
 
-  std::string id() const { return std::string(GAME_ID_PREFIX) + "." + name; }
+  std::string id() const { return std::string(GAME_ID_PREFIX) + "." + lowerCase(name); }
   fs::path desktopFile() const { return folder / (id() + ".desktop"); }
   fs::path metainfoFile() const { return folder / (id() + ".metainfo.xml"); }
 };
@@ -129,11 +130,24 @@ TEST(GameFolders, MenuEntriesPassDesktopFileValidate) {
   }
 }
 
-TEST(GameFolders, DescriptionsPassAppstreamValidate) {
+TEST(GameFolders, DescriptionsPassAppstreamValidateWithoutARemark) {
   if (std::string(APPSTREAMCLI).empty()) GTEST_SKIP() << "appstreamcli is not installed";
   for (const GameFolder& game : gameFolders()) {
-    CommandResult result = run({APPSTREAMCLI, "validate", "--no-net", game.metainfoFile().string()});
+    CommandResult result = run({APPSTREAMCLI, "validate", "--pedantic", "--no-net", game.metainfoFile().string()});
     EXPECT_EQ(result.status, 0) << game.name << ": " << result.output;
+    // Each remark is a line "E: ", "W: ", "I: " or "P: " (pedantic).
+    for (const std::string& line : split(result.output, '\n')) {
+      EXPECT_FALSE(line.size() > 2 && line[1] == ':' && line[2] == ' ') << game.name << ": " << line;
+    }
+  }
+}
+
+TEST(GameFolders, DescriptionsNameARelease) {
+  for (const GameFolder& game : gameFolders()) {
+    std::string metainfo = readText(game.metainfoFile());
+    size_t releases = metainfo.find("<releases>");
+    EXPECT_NE(releases, std::string::npos) << game.name;
+    EXPECT_NE(metainfo.find("<release version=\"", releases), std::string::npos) << game.name;
   }
 }
 
@@ -172,7 +186,7 @@ TEST_F(Install, PutsEachGameWhereADesktopFindsIt) {
     std::vector<std::string> fields = split(line, ' ');
     ASSERT_EQ(fields.size(), 3u) << line;
     const std::string& executable = fields[0];
-    std::string id = std::string(GAME_ID_PREFIX) + "." + fields[2];
+    std::string id = std::string(GAME_ID_PREFIX) + "." + executable;
     SCOPED_TRACE(id);
     fs::path share = prefix_ / "usr/share";
     fs::path program = prefix_ / "usr/bin" / executable;
@@ -180,6 +194,7 @@ TEST_F(Install, PutsEachGameWhereADesktopFindsIt) {
     EXPECT_EQ(access(program.c_str(), X_OK), 0);
     EXPECT_TRUE(fs::is_regular_file(share / "applications" / (id + ".desktop")));
     EXPECT_TRUE(fs::is_regular_file(share / "metainfo" / (id + ".metainfo.xml")));
+    EXPECT_EQ(readText(share / "doc" / executable / "LICENSE"), readText(LICENSE_FILE));
     fs::path hicolor = share / "icons/hicolor";
     EXPECT_TRUE(fs::is_regular_file(hicolor / "scalable/apps" / (id + ".svg")));
     for (const std::string& size : split(GAME_ICON_SIZES, '|')) {

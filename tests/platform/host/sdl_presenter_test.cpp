@@ -1,5 +1,6 @@
 // The window presenter with real SDL on the offscreen video driver: what
-// it does while the window is hidden.
+// it does while the window is hidden, and the picture it leaves in a window
+// drawn by SDL's software renderer.
 #include "video/sdl_presenter.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,9 @@ class SdlPresenterTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     std::string error;
-    presenter_ = video::SdlPresenter::open({"test", 64, 36, false, false}, &error);
+    presenter_ = video::SdlPresenter::open({"test", width_, height_, false, false}, &error);
     ASSERT_TRUE(presenter_) << error;
-    pixels_.assign(64 * 36, 0xff203040u);
+    pixels_.assign(size_t(width_) * height_, 0xff203040u);
   }
   void TearDown() override {
     presenter_.reset();
@@ -33,11 +34,13 @@ class SdlPresenterTest : public ::testing::Test {
     }
   }
 
-  void present() { presenter_->present({pixels_.data(), 64, 36, 64}); }
+  void present() { presenter_->present({pixels_.data(), width_, height_, width_}); }
 
   std::optional<std::string> savedDriver_;
   std::unique_ptr<video::SdlPresenter> presenter_;
   std::vector<uint32_t> pixels_;
+  int width_ = 64;  // the mode
+  int height_ = 36;
 };
 
 TEST_F(SdlPresenterTest, AHiddenWindowRunsAFewFramesThenWaitsUntilAQuitIsOnItsWay) {
@@ -84,6 +87,77 @@ TEST_F(SdlPresenterTest, AWindowHiddenForAMomentDoesNotWait) {
   SDL_HideWindow(presenter_->window());
   for (int i = 0; i < video::SdlPresenter::kHiddenFramesBeforeWaiting; ++i) present();
   EXPECT_EQ(asked, 0) << "the count of hidden frames starts again once shown";
+}
+
+// SDL's software renderer asked for by name stands for a machine whose
+// OpenGL is software: the presenter must take the software path.
+class SoftwarePathTest : public SdlPresenterTest {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    width_ = 320;  // the smallest window
+    height_ = 180;
+    SdlPresenterTest::SetUp();
+  }
+  void TearDown() override {
+    SdlPresenterTest::TearDown();
+    SDL_ResetHints();
+  }
+
+  // The window's pixels after the last present, as 0xRRGGBB words.
+  std::vector<uint32_t> windowPixels(int* width, int* height) {
+    SDL_GetRendererOutputSize(presenter_->renderer(), width, height);
+    std::vector<uint32_t> pixels(size_t(*width) * *height);
+    EXPECT_EQ(SDL_RenderReadPixels(presenter_->renderer(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                                   *width * 4),
+              0)
+        << SDL_GetError();
+    for (uint32_t& pixel : pixels) pixel &= 0xffffffu;
+    return pixels;
+  }
+};
+
+TEST_F(SoftwarePathTest, DrawsWithSdlsSoftwareRendererAndNoOpenGl) {
+  EXPECT_EQ(presenter_->path(), video::PresentPath::kSoftware);
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(presenter_->renderer(), &info), 0);
+  EXPECT_STREQ(info.name, "software");
+  EXPECT_FALSE(SDL_GetWindowFlags(presenter_->window()) & SDL_WINDOW_OPENGL);
+}
+
+TEST_F(SoftwarePathTest, AWindowOfTheModesSizeShowsTheFrameExactly) {
+  for (int i = 0; i < int(pixels_.size()); ++i) pixels_[i] = 0xff000000u | uint32_t(i) * 0x010307u;
+  present();
+  int width = 0, height = 0;
+  std::vector<uint32_t> shown = windowPixels(&width, &height);
+  ASSERT_EQ(width, 320);
+  ASSERT_EQ(height, 180);
+  for (int i = 0; i < int(pixels_.size()); ++i) {
+    ASSERT_EQ(shown[i], pixels_[i] & 0xffffffu) << "pixel " << i;
+  }
+}
+
+TEST_F(SoftwarePathTest, AWiderWindowShowsThePictureBetweenBlackBars) {
+  SDL_SetWindowSize(presenter_->window(), 500, 180);
+  // Something else in the window first, which the bars must cover.
+  SDL_SetRenderDrawColor(presenter_->renderer(), 255, 255, 255, 255);
+  SDL_RenderClear(presenter_->renderer());
+  SDL_RenderPresent(presenter_->renderer());
+  present();
+  int width = 0, height = 0;
+  std::vector<uint32_t> shown = windowPixels(&width, &height);
+  ASSERT_EQ(width, 500);
+  ASSERT_EQ(height, 180);
+  // fitPicture puts the 320 x 180 picture at x 90 to 409.
+  const struct {
+    int x;
+    uint32_t expected;
+  } columns[] = {{0, 0}, {89, 0}, {90, 0x203040u}, {250, 0x203040u}, {409, 0x203040u}, {410, 0}, {499, 0}};
+  for (const auto& column : columns) {
+    for (int y = 0; y < height; ++y) {
+      ASSERT_EQ(shown[size_t(y) * width + column.x], column.expected) << "x " << column.x << ", y " << y;
+    }
+  }
 }
 
 }  // namespace
