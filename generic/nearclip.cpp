@@ -35,12 +35,6 @@ ClipVertex nearcrossing(const ClipVertex& ahead, const ClipVertex& behind) {
 bool crossesnearplane(const float* points, const float* texturecoords, const float (*window)[3],
                       const uint8_t* valid, int32_t count, const float* modelview, const float* projection,
                       ClipVertex* corner, bool* front) {
-  // A corner in front of the near plane has a depth inside (0, 1): without
-  // one the primitive is dropped before any clip coordinates are made (most
-  // of the dropped ones lie wholly behind the camera).
-  bool inrange = false;
-  for (int32_t i = 0; i < count; ++i) inrange = inrange || (valid[i] && window[i][2] > 0.0f && window[i][2] < 1.0f);
-  if (!inrange) return false;
   bool anyfront = false;
   for (int32_t i = 0; i < count; ++i) {
     const float* p = points + 3 * i;
