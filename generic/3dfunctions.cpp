@@ -81,7 +81,9 @@ void forprojectedprimitives(const float* verts, const float* texturecoords, int3
       // Only a vertex inside the range can be in front of the near plane:
       // most primitives without one lie wholly behind the camera.
       bool partly = false;
-      for (int32_t i = a; i < a + corners; ++i) partly = partly || (valid[i] && window[i][2] < 1.0f && window[i][2] > 0.0f);
+      for (int32_t i = a; i < a + corners; ++i) {
+        partly = partly || (valid[i] && window[i][2] < 1.0f && window[i][2] > 0.0f);
+      }
       if (!partly) continue;
       ClipVertex corner[4];
       bool front[4];
