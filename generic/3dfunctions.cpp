@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "console/gpu.h"
 #include "generic/genericsettings.h"
 #include "generic/glhProjectf.h"
+#include "generic/nearclip.h"
 #include "generic/rsxutil.h"
 
 float cammodelviewmatrix[16];
@@ -54,10 +56,12 @@ void screenviewport(int32_t* viewport) {
 
 // Projects a mesh's whole primitives of `corners` vertices each, a chunk
 // of vertices at a time, and hands `draw(first, window)` each primitive
-// whose vertices could all be projected inside the open depth range (0, 1):
-// any other primitive is dropped whole.
-template <class Draw>
-void forprojectedprimitives(const float* verts, int32_t vertexcount, int32_t corners, Draw draw) {
+// whose vertices could all be projected inside the open depth range (0, 1),
+// and `cut(corner, front, viewport)` each other one that crosses the near
+// plane (see crossesnearplane); the rest are dropped whole.
+template <class Draw, class Cut>
+void forprojectedprimitives(const float* verts, const float* texturecoords, int32_t vertexcount, int32_t corners,
+                            Draw draw, Cut cut) {
   constexpr int32_t kChunk = 384;  // whole triangles and whole quads
   int32_t viewport[4];
   screenviewport(viewport);
@@ -70,7 +74,23 @@ void forprojectedprimitives(const float* verts, int32_t vertexcount, int32_t cor
     for (int32_t a = 0; a < count; a += corners) {
       bool inside = true;
       for (int32_t i = a; i < a + corners; ++i) inside = inside && valid[i] && window[i][2] < 1.0f && window[i][2] > 0.0f;
-      if (inside) draw(start + a, window + a);
+      if (inside) {
+        draw(start + a, window + a);
+        continue;
+      }
+      // Only a vertex inside the range can be in front of the near plane:
+      // most primitives without one lie wholly behind the camera.
+      bool partly = false;
+      for (int32_t i = a; i < a + corners; ++i) {
+        partly = partly || (valid[i] && window[i][2] < 1.0f && window[i][2] > 0.0f);
+      }
+      if (!partly) continue;
+      ClipVertex corner[4];
+      bool front[4];
+      const int32_t first = start + a;
+      if (crossesnearplane(verts + first * 3, texturecoords + first * 2, window + a, valid + a, corners,
+                           cammodelviewmatrix, camprojectionmatrix, corner, front))
+        cut(corner, front, viewport);
     }
   }
 }
@@ -79,6 +99,41 @@ void sendvertices(const float* texturecoords, int32_t count, float (*window)[3])
   for (int32_t i = 0; i < count; ++i) {
     realityTexCoord2f(context, texturecoords[i * 2], texturecoords[i * 2 + 1]);
     realityVertex4f(context, window[i][0], window[i][1], window[i][2], 1.0f);
+  }
+}
+
+void sendclipped(const ClipVertex& corner, const float* window) {
+  realityTexCoord2f(context, corner.u, corner.v);
+  realityVertex4f(context, window[0], window[1], window[2], 1.0f);
+}
+
+// A triangle cut at the near plane, if the part in front faces the viewer:
+// one triangle, or two as a fan of the four corners.
+void sendnearclippedtriangle(const ClipVertex* corner, const bool* front, const int32_t* viewport) {
+  ClipVertex polygon[kMaxNearClipped];
+  float window[kMaxNearClipped][3];
+  const int32_t count =
+      cliptriangleatnearplane(corner[0], front[0], corner[1], front[1], corner[2], front[2], polygon);
+  nearclippedwindow(polygon, count, viewport, window);
+  if (!nearclippedvisible(window, count)) return;
+  for (int32_t i = 2; i < count; ++i) {
+    for (int32_t k : {0, i - 1, i}) sendclipped(polygon[k], window[k]);
+  }
+}
+
+// A quad cut at the near plane: each of the two triangles the GPU splits it
+// into (corners 0, 1, 2 and 0, 2, 3) is cut on its own and sent as one quad,
+// a three-cornered part with its last corner repeated.
+void sendnearclippedquad(const ClipVertex* corner, const bool* front, const int32_t* viewport) {
+  constexpr int32_t kHalves[2][3] = {{0, 1, 2}, {0, 2, 3}};
+  for (const auto& half : kHalves) {
+    ClipVertex polygon[kMaxNearClipped];
+    float window[kMaxNearClipped][3];
+    const int32_t count = cliptriangleatnearplane(corner[half[0]], front[half[0]], corner[half[1]], front[half[1]],
+                                                  corner[half[2]], front[half[2]], polygon);
+    if (count == 0) continue;
+    nearclippedwindow(polygon, count, viewport, window);
+    for (int32_t i = 0; i < 4; ++i) sendclipped(polygon[std::min(i, count - 1)], window[std::min(i, count - 1)]);
   }
 }
 
@@ -197,18 +252,18 @@ void draw2dquad(float posx, float posy, float sizex, float sizey, float* texture
 void draw3dquadmesh(int32_t vertexcount, float* verts, float* texturecoords, float* colors, float* normals) {
   realityVertexBegin(context, REALITY_QUADS);
   // Whole quads only: a trailing partial quad would read past the arrays.
-  forprojectedprimitives(verts, vertexcount, 4, [&](int32_t first, float (*window)[3]) {
-    sendvertices(texturecoords + first * 2, 4, window);
-  });
+  const auto whole = [&](int32_t first, float (*window)[3]) { sendvertices(texturecoords + first * 2, 4, window); };
+  forprojectedprimitives(verts, texturecoords, vertexcount, 4, whole, sendnearclippedquad);
   realityVertexEnd(context);
 }
 
 void draw3dtrianglemesh(int32_t vertexcount, float* verts, float* texturecoords, float* colors, float* normals) {
   realityVertexBegin(context, REALITY_TRIANGLES);
-  forprojectedprimitives(verts, vertexcount, 3, [&](int32_t first, float (*window)[3]) {
+  const auto whole = [&](int32_t first, float (*window)[3]) {
     if (!polygonvisible(window[0][0], window[0][1], window[1][0], window[1][1], window[2][0], window[2][1])) return;
     sendvertices(texturecoords + first * 2, 3, window);
-  });
+  };
+  forprojectedprimitives(verts, texturecoords, vertexcount, 3, whole, sendnearclippedtriangle);
   realityVertexEnd(context);
 }
 

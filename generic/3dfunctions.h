@@ -44,8 +44,11 @@ void draw2dquad(float posx, float posy, float sizex, float sizey, float* texture
                 float angle);
 
 // Meshes through the camera: vertexcount vertices of 3 floats, 2 texture
-// floats each; colors and normals are not read. Primitives with a vertex
-// outside the depth range are dropped whole; triangles facing away too.
+// floats each; colors and normals are not read. A primitive that crosses
+// the near plane is cut there and its part in front sent (a cut triangle as
+// one or two triangles, a cut quad as one or two quads); one wholly behind
+// it or with a vertex at or beyond the far plane is dropped whole, and so is
+// a triangle facing away (a cut one by its part in front).
 void draw3dquadmesh(int32_t vertexcount, float* verts, float* texturecoords, float* colors, float* normals);
 void draw3dtrianglemesh(int32_t vertexcount, float* verts, float* texturecoords, float* colors, float* normals);
 

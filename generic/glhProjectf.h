@@ -11,6 +11,12 @@
 int32_t glhProjectf(float objx, float objy, float objz, float* modelview, float* projection, int32_t* viewport,
                     float* windowCoordinate);
 
+// glhProjectf in its two steps, with the same float operations: the clip
+// coordinates (x, y, z, w) of an object point, w being minus the eye depth,
+// and their window coordinates (clip[3] must not be 0).
+void glhClipf(float objx, float objy, float objz, const float* modelview, const float* projection, float* clip);
+void glhClipToWindowf(const float* clip, const int32_t* viewport, float* windowCoordinate);
+
 // Projects `count` points (x, y, z one after the other) as glhProjectf
 // does, with the same float operations, four at a time where the CPU has
 // SSE2: window[i] gets point i's coordinates and valid[i] whether it could

@@ -172,33 +172,40 @@ TEST_F(Primitives, QuadMeshShowsBothSides) {
   }
 }
 
-TEST_F(Primitives, PrimitivesOutsideTheDepthRangeAreDroppedWhole) {
+TEST_F(Primitives, DepthRangeDecidesWhetherAPrimitiveIsSentWholeCutOrDropped) {
   lookDownZ();
   struct Case {
     const char* name;
-    float z;  // of the first vertex; the others lie at z = -5
-    bool drawn;
+    float first, others;  // z of the first vertex and of the others
+    size_t triangleVertices, quadVertices;
   };
+  // Cut at the near plane, a triangle with one corner behind it becomes two
+  // triangles, one with two corners behind it one triangle; a quad's two
+  // halves become a quad each.
   const Case cases[] = {
-      {"all inside", -5, true},
-      {"just beyond the near plane", -1.01f, true},
-      {"just closer than the near plane", -0.99f, false},
-      {"closer than the near plane", -0.5f, false},
-      {"at eye depth 0", 0, false},
-      {"behind the camera", 3, false},
-      {"just beyond the far plane", -101, false},
-      {"beyond the far plane", -150, false},
+      {"all inside", -5, -5, 3, 4},
+      {"just beyond the near plane", -1.01f, -5, 3, 4},
+      {"just closer than the near plane", -0.99f, -5, 6, 8},
+      {"closer than the near plane", -0.5f, -5, 6, 8},
+      {"at eye depth 0", 0, -5, 6, 8},
+      {"behind the camera", 3, -5, 6, 8},
+      {"only the first corner in front", -5, -0.5f, 3, 8},
+      {"wholly closer than the near plane", -0.5f, -0.5f, 0, 0},
+      {"wholly behind the camera", 3, 3, 0, 0},
+      {"just beyond the far plane", -101, -5, 0, 0},
+      {"beyond the far plane", -150, -5, 0, 0},
+      {"beyond the far plane, the others behind the near plane", -150, -0.5f, 0, 0},
   };
   for (const Case& c : cases) {
-    float triangle[9] = {-1, -1, c.z, 1, -1, -5, 1, 1, -5};
-    float quad[12] = {-1, -1, c.z, 1, -1, -5, 1, 1, -5, -1, 1, -5};
+    float triangle[9] = {-1, -1, c.first, 1, -1, c.others, 1, 1, c.others};
+    float quad[12] = {-1, -1, c.first, 1, -1, c.others, 1, 1, c.others, -1, 1, c.others};
     float coords[8] = {0, 0, 1, 0, 1, 1, 0, 1};
     draw3dtrianglemesh(3, triangle, coords, nullptr, nullptr);
     draw3dquadmesh(4, quad, coords, nullptr, nullptr);
     const std::vector<SentPrimitives> sent = sentPrimitives(take());
     ASSERT_EQ(sent.size(), 2u) << c.name;
-    EXPECT_EQ(sent[0].vertices.size(), c.drawn ? 3u : 0u) << c.name << " (triangle)";
-    EXPECT_EQ(sent[1].vertices.size(), c.drawn ? 4u : 0u) << c.name << " (quad)";
+    EXPECT_EQ(sent[0].vertices.size(), c.triangleVertices) << c.name << " (triangle)";
+    EXPECT_EQ(sent[1].vertices.size(), c.quadVertices) << c.name << " (quad)";
   }
 }
 

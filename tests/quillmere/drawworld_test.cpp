@@ -78,7 +78,7 @@ std::vector<const float*> expectedFrameCoords() {
 TEST(QuillmereFrame, DrawsEverySpriteAsItsOwnQuadBackToFront) {
   // A second after the start, when the camera has backed off to its
   // follow distance: in the first frames it stands so close that the
-  // nearest sprites cross the projection's near plane and are dropped.
+  // nearest sprites cross the projection's near plane and are cut there.
   RunScript script;
   script.frames = 60;
   script.trace = true;
