@@ -10,13 +10,12 @@ namespace trackart {
 
 constexpr double kCellHalf = 0.5;
 constexpr double kCorridorHalf = 0.4;
-// The UFO hovers at 0.1 and the chase camera flies at 0.14. With a view 80
-// degrees high and held level, the camera sees the floor only from 0.26
-// ahead and the wall tops from 0.18 ahead, farther than any triangle of the
-// pieces is long, so a triangle that the near plane drops (all or nothing)
-// is never in sight, even with the camera over a wall.
+// The UFO hovers at 0.1 and the chase camera flies at 0.14. The walls stand
+// almost as high as the UFO hovers, so that a UFO against a wall is seen in
+// front of its striped face, never over its top; the camera still looks
+// over them.
 constexpr double kFloorY = -0.08;
-constexpr double kWallTopY = -0.01;
+constexpr double kWallTopY = 0.09;
 constexpr double kWallFootY = -0.095;  // below the floor, so no gap shows at its edge
 
 // Floor quads across the corridor and along a straight, and the floor lines

@@ -3,8 +3,8 @@
 // to its +x side. Each carries its own floor, walls and wall tops, standing
 // where the game's solid blocks begin; the turns also the corner post of
 // the diagonal block. Floors and walls are cut into pieces no longer than
-// about a fifth of a cell, so the near plane of the chase camera never
-// drops a large triangle in front of it.
+// about a fifth of a cell, so that the flat-mapped texture of a piece cut
+// by the chase camera's near plane stays close to its true place.
 #pragma once
 
 #include "obj_builder.h"
