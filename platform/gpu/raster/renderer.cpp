@@ -53,7 +53,7 @@ ShadeOnce shadeOnceWanted() {
 
 // A run pays for its visibility step when its triangles' bounds cover the
 // tile this many times over (a triangle fills about half its bounds).
-constexpr int64_t kShadeOnceBoundsCover = 2;
+constexpr int64_t kShadeOnceBoundsCover = 4;
 
 // A tile where shading each pixel once left more than 1 / kLeftShare of its
 // pixels for drawing again (see-through texels on top) draws in order for
