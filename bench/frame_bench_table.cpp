@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "gpu/raster/raster_stats.h"
+
 namespace bench {
 namespace {
 
@@ -52,6 +54,7 @@ ReplayResult runInChild(const host::Recording& recording, const ReplayRun& run) 
     const bool ok = writeAll(fds[1], &result.lastChecksum, sizeof result.lastChecksum) &&
                     writeAll(fds[1], result.timings.data(), result.timings.size() * sizeof(FrameTiming));
     close(fds[1]);
+    gpu::stats::report();
     _exit(ok ? 0 : 1);
   }
   close(fds[1]);

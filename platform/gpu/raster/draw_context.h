@@ -18,6 +18,7 @@ namespace gpu {
 struct TriangleSetup;
 struct TileEdges;
 struct DrawContext;
+struct ShadeOnceFunctions;
 
 // Draws one triangle's pixels inside `rect`, a part of one tile.
 using TileFunction = void (*)(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges,
@@ -37,6 +38,7 @@ struct DrawContext {
   bool skipsHidden = false;     // parts the depth buffer hides are skipped (hidden_parts.h)
   TileFunction drawTile = nullptr;
   TileFunction drawWideTile = nullptr;  // for parts wider than eight pixels, when there is one
+  const ShadeOnceFunctions* shadeOnce = nullptr;  // when its runs may shade each pixel once (tile_owners.h)
 
   // Clears with this mask write pixels: every buffer the mask names fits.
   bool clearable(uint32_t mask) const;

@@ -15,19 +15,21 @@ enum class DepthKind { kNone, kRange, kTest, kTestLessEqual };
 // factors and equations.
 enum class BlendKind { kOff, kSourceAlphaOver, kGeneral };
 
-// The tile function Spans<depth, blend, linear filter, power-of-two
-// texture>::draw for a draw's settings.
-template <template <DepthKind, BlendKind, bool, bool> class Spans>
-TileFunction pickSpans(const DrawContext& draw) {
-  auto size = [&]<DepthKind kDepth, BlendKind kBlend, bool kLinear>() -> TileFunction {
+// Spans<depth, blend, linear filter, power-of-two texture>::draw (a tile
+// function, or another function or table of the specialisation) for a
+// draw's settings.
+template <template <DepthKind, BlendKind, bool, bool> class Spans,
+          class Result = decltype(+Spans<DepthKind::kNone, BlendKind::kOff, false, false>::draw)>
+Result pickSpans(const DrawContext& draw) {
+  auto size = [&]<DepthKind kDepth, BlendKind kBlend, bool kLinear>() -> Result {
     return draw.texture.powerOfTwo ? Spans<kDepth, kBlend, kLinear, true>::draw
                                    : Spans<kDepth, kBlend, kLinear, false>::draw;
   };
-  auto filter = [&]<DepthKind kDepth, BlendKind kBlend>() -> TileFunction {
+  auto filter = [&]<DepthKind kDepth, BlendKind kBlend>() -> Result {
     return draw.texture.linear ? size.template operator()<kDepth, kBlend, true>()
                                : size.template operator()<kDepth, kBlend, false>();
   };
-  auto blend = [&]<DepthKind kDepth>() -> TileFunction {
+  auto blend = [&]<DepthKind kDepth>() -> Result {
     if (!draw.blend.enable) return filter.template operator()<kDepth, BlendKind::kOff>();
     if (draw.blend.isSourceAlphaOver()) return filter.template operator()<kDepth, BlendKind::kSourceAlphaOver>();
     return filter.template operator()<kDepth, BlendKind::kGeneral>();

@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "gpu/raster/raster_limits.h"
+#include "gpu/raster/raster_stats.h"
 #include "gpu/raster/span_blend_avx2.h"
 #include "gpu/raster/span_channels_avx2.h"
 #include "gpu/raster/span_depth_avx2.h"
@@ -26,6 +27,7 @@
 #include "gpu/raster/span_walks_avx2.h"
 #include "gpu/raster/texel_prefetch.h"
 #include "gpu/raster/tile_edges.h"
+#include "gpu/raster/tile_owners.h"
 #include "gpu/raster/tile_span.h"
 #include "gpu/raster/triangle_setup.h"
 
@@ -41,6 +43,10 @@ using avx2::walkWindows;
 
 // ---- Span walk --------------------------------------------------------------
 
+// What a shader does with its blocks: the whole pipeline in order, or one
+// of the steps of shading each pixel once (tile_owners.h).
+enum class Pass { kInOrder, kVisibility, kResolve, kRedraw };
+
 // Eight pixels ready to shade: where they are (eight of one row, or four
 // of each of two rows), each lane's x and its row's plane values, and which
 // lanes are covered.
@@ -52,6 +58,8 @@ struct Block {
   __m256 z, s, t;      // each lane's planes at its row, x = bounds.x0
   __m256i cover;
   const avx2::TexelRows* rows;  // the row's texel rows when t is the same along it, else null
+  uint16_t* owner;     // Pass::kVisibility: the pixels' entries (TileOwners)
+  __m256i alone;       // Pass::kResolve: lanes where no other fragment passed
 };
 
 // What a triangle's blocks share. Depth: interpolated, range-checked
@@ -65,15 +73,31 @@ struct TriangleConstants {
   bool magnified;  // at most a column and an eighth of a texel row per pixel along x (sampleTexture)
 };
 
-// Depth, texture and blend stages for one block.
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted>
-[[gnu::always_inline]] inline void shadeBlock(const TriangleSetup& triangle, const DrawContext& draw,
-                                              const SpanTexture& texture, const TriangleConstants& constants,
-                                              const Block& block) {
+// A block's entries (TileOwners) after its passing lanes `cover`.
+[[gnu::always_inline]] inline void markOwners(uint16_t* entries, uint16_t item, __m256i cover) {
+  __m256i old = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries)));
+  __m256i earlier = _mm256_andnot_si256(_mm256_cmpeq_epi32(old, _mm256_setzero_si256()),
+                                        _mm256_set1_epi32(TileOwners::kEarlier));
+  __m256i mine = _mm256_or_si256(_mm256_set1_epi32(item), earlier);
+  __m256i merged = _mm256_blendv_epi8(old, mine, cover);
+  __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(merged, merged), 0x08);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(entries), _mm256_castsi256_si128(packed));
+}
+
+// Depth, texture and blend stages for one block, as `kPass` asks: the
+// visibility step stops after depth, the resolve step has no depth stage
+// and returns the lanes it left unwritten (else 0).
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted, Pass kPass>
+[[gnu::always_inline]] inline int shadeBlock(const TriangleSetup& triangle, const DrawContext& draw,
+                                             const SpanTexture& texture, const TriangleConstants& constants,
+                                             const Block& block, uint16_t item) {
   __m256 dx = block.laneDx;
   __m256i cover = block.cover;
+  if (kPass != Pass::kResolve) {
+    stats::add(stats::kFragmentsCovered, __builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(cover))));
+  }
   // Depth: interpolate, range check, test, write.
-  if constexpr (kDepth != DepthKind::kNone) {
+  if constexpr (kDepth != DepthKind::kNone && kPass != Pass::kResolve) {
     if (constants.flat) {
       if constexpr (kDepth != DepthKind::kRange) {
         cover = avx2::depthTest<kDepth>(draw.depth, constants.values, block.depth, cover);
@@ -82,7 +106,11 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bo
       __m256 z = _mm256_add_ps(block.z, _mm256_mul_ps(_mm256_set1_ps(triangle.z.dx), dx));
       cover = avx2::depthStage<kDepth>(draw.depth, constants.rangeCheck, z, block.depth, cover);
     }
-    if (_mm256_testz_si256(cover, cover)) return;
+    if (_mm256_testz_si256(cover, cover)) return 0;
+  }
+  if constexpr (kPass == Pass::kVisibility) {
+    markOwners(block.owner, item, cover);
+    return 0;
   }
   // Sample the texture at the interpolated coordinates; a row whose t does
   // not change along x has its texel rows worked out once.
@@ -97,26 +125,50 @@ template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bo
   avx2::Channels source =
       avx2::sampleTexture<kLinear, kPowerOfTwo, kTilted>(texture, s, rows, triangle.texelsInRange,
                                                          block.rows != nullptr, constants.magnified, cover);
+#ifdef GPU_RASTER_STATS
+  int shaded = _mm256_movemask_ps(_mm256_castsi256_ps(cover));
+  __m256i opaque = _mm256_cmpeq_epi32(_mm256_srli_epi32(source.odd, 16), _mm256_set1_epi32(255));
+  stats::add(stats::kFragmentsShaded, __builtin_popcount(shaded));
+  stats::add(stats::kFragmentsOpaque, __builtin_popcount(shaded & _mm256_movemask_ps(_mm256_castsi256_ps(opaque))));
+#endif
+  if constexpr (kPass == Pass::kResolve) {
+    // Written where the result is the texel alone, or the pixel has the
+    // run's first colour under it.
+    __m256i written = cover;
+    if constexpr (kBlend == BlendKind::kSourceAlphaOver) {
+      __m256i opaque = _mm256_cmpeq_epi32(_mm256_srli_epi32(source.odd, 16), _mm256_set1_epi32(255));
+      written = _mm256_and_si256(cover, _mm256_or_si256(opaque, block.alone));
+    }
+    avx2::writeColors<kBlend>(block.color, source, written, draw.blend);
+    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(written, cover)));
+  }
   // Blend and write the covered lanes.
   avx2::writeColors<kBlend>(block.color, source, cover, draw.blend);
+  return 0;
 }
 
 // A block that reaches past the draw region's right edge works on copies of
 // its pixels, so that nothing outside the region is read or written.
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted>
-void shadeTailBlock(const TriangleSetup& triangle, const DrawContext& draw, const SpanTexture& texture,
-                    const TriangleConstants& constants, Block block) {
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted, Pass kPass>
+int shadeTailBlock(const TriangleSetup& triangle, const DrawContext& draw, const SpanTexture& texture,
+                   const TriangleConstants& constants, Block block, uint16_t item) {
   int count = draw.target.width - (block.dx + triangle.bounds.x0);
   alignas(32) uint32_t colors[8] = {};
   alignas(16) uint16_t depths[8] = {};
+  alignas(16) uint16_t owners[8] = {};
   std::memcpy(colors, block.color, count * sizeof(uint32_t));
   if (block.depth != nullptr) std::memcpy(depths, block.depth, count * sizeof(uint16_t));
+  if (block.owner != nullptr) std::memcpy(owners, block.owner, count * sizeof(uint16_t));
   Block copy = block;
   copy.color = colors;
   copy.depth = depths;
-  shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted>(triangle, draw, texture, constants, copy);
+  copy.owner = block.owner != nullptr ? owners : nullptr;
+  int left = shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted, kPass>(triangle, draw, texture, constants,
+                                                                               copy, item);
   std::memcpy(block.color, colors, count * sizeof(uint32_t));
   if (block.depth != nullptr) std::memcpy(block.depth, depths, count * sizeof(uint16_t));
+  if (block.owner != nullptr) std::memcpy(block.owner, owners, count * sizeof(uint16_t));
+  return left;
 }
 
 // Lanes set in `bits` as a vector mask.
@@ -128,11 +180,12 @@ inline __m256i laneMask(int bits) {
 // One triangle's shading in one part of a tile, row by row: each row's
 // covered pixels come as blocks of eight with a lane mask (in parts up to
 // four pixels wide, as blocks of two rows' four pixels).
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted>
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted, Pass kPass>
 class RowShader {
  public:
-  RowShader(const TriangleSetup& triangle, const DrawContext& draw)
-      : triangle_(triangle), draw_(draw), texture_(avx2::spanTexture(draw.texture)) {
+  // `owners`: the tile's, for the steps of shading each pixel once.
+  RowShader(const TriangleSetup& triangle, const DrawContext& draw, TileOwners* owners)
+      : triangle_(triangle), draw_(draw), texture_(avx2::spanTexture(draw.texture)), owners_(owners) {
     bool rangeCheck = kDepth == DepthKind::kRange || draw.depth.low == 0.0f;  // depth not clamped
     float z = triangle.z.c;
     constants_.rangeCheck = rangeCheck;
@@ -149,9 +202,11 @@ class RowShader {
   // Starts row y: plane values and row pointers.
   [[gnu::always_inline]] void startRow(int y) {
     int dy = y - triangle_.bounds.y0;
+    y_ = y;
     colorRow_ = draw_.target.colorRow(y);
     depthRow_ = kUsesDepth ? draw_.target.depthRow(y) : nullptr;
     z_ = triangle_.z.rowValue(dy);
+    if constexpr (kPass == Pass::kVisibility) return;
     s_ = triangle_.s.rowValue(dy);
     t_ = triangle_.t.rowValue(dy);
     // Every pixel of the row has t = t_ + 0 * dx = t_ exactly.
@@ -162,11 +217,20 @@ class RowShader {
 
   // Shades the lanes `bits` of the block at x of the current row.
   [[gnu::always_inline]] void shade(int x, int bits) {
-    if (x + 8 > draw_.target.width) {
-      shadeTailBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted>(triangle_, draw_, texture_, constants_, block(x, bits));
-    } else {
-      shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted>(triangle_, draw_, texture_, constants_, block(x, bits));
+    if constexpr (kPass == Pass::kRedraw) {
+      bits &= owners_->leftBits(y_, x);
+      if (bits == 0) return;
     }
+    shadeBlockAt(block(x, bits));
+  }
+
+  // The resolve step for the lanes `bits` of the block at x of the current
+  // row, `alone` those where no other fragment passed; returns the lanes
+  // left unwritten.
+  [[gnu::always_inline]] int resolve(int x, int bits, int alone) {
+    Block b = block(x, bits);
+    b.alone = laneMask(alone);
+    return shadeBlockAt(b);
   }
 
   // Shades pixels x to x + 3 of rows y (lanes 0-3) and y + 1 (lanes 4-7) as
@@ -175,6 +239,10 @@ class RowShader {
   // straight away). Row y + 1 is only read and written when `pairRow` says
   // it is in the part.
   [[gnu::always_inline]] void shadePair(int x, int y, int bits, bool pairRow) {
+    if constexpr (kPass == Pass::kRedraw) {
+      bits &= (owners_->leftBits(y, x) & 0x0f) | (pairRow ? (owners_->leftBits(y + 1, x) & 0x0f) << 4 : 0);
+      if (bits == 0) return;
+    }
     int dy = y - triangle_.bounds.y0;
     alignas(32) uint32_t colors[8];
     alignas(16) uint16_t depths[8];
@@ -189,6 +257,14 @@ class RowShader {
       __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth0));
       _mm_store_si128(reinterpret_cast<__m128i*>(depths), _mm_unpacklo_epi64(above, below));
     }
+    alignas(16) uint16_t owners[8];
+    uint16_t* owner0 = kPass == Pass::kVisibility ? owners_->row(y) + x : nullptr;
+    uint16_t* owner1 = kPass == Pass::kVisibility && pairRow ? owners_->row(y + 1) + x : nullptr;
+    if (kPass == Pass::kVisibility) {
+      __m128i below = pairRow ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(owner1)) : _mm_setzero_si128();
+      __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(owner0));
+      _mm_store_si128(reinterpret_cast<__m128i*>(owners), _mm_unpacklo_epi64(above, below));
+    }
     __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
     Block pair{colors,
                kUsesDepth ? depths : nullptr,
@@ -198,8 +274,11 @@ class RowShader {
                pairValues(triangle_.s, dy),
                pairValues(triangle_.t, dy),
                laneMask(bits),
-               nullptr};
-    shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted>(triangle_, draw_, texture_, constants_, pair);
+               nullptr,
+               kPass == Pass::kVisibility ? owners : nullptr,
+               _mm256_setzero_si256()};
+    shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted, kPass>(triangle_, draw_, texture_, constants_, pair,
+                                                                      item());
     __m256i colorsOut = _mm256_load_si256(reinterpret_cast<const __m256i*>(colors));
     _mm_storeu_si128(color0, _mm256_castsi256_si128(colorsOut));
     if (pairRow) _mm_storeu_si128(color1, _mm256_extracti128_si256(colorsOut, 1));
@@ -208,10 +287,26 @@ class RowShader {
       _mm_storel_epi64(reinterpret_cast<__m128i*>(depth0), depthsOut);
       if (pairRow) _mm_storel_epi64(reinterpret_cast<__m128i*>(depth1), _mm_unpackhi_epi64(depthsOut, depthsOut));
     }
+    if (kPass == Pass::kVisibility) {
+      __m128i ownersOut = _mm_load_si128(reinterpret_cast<const __m128i*>(owners));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(owner0), ownersOut);
+      if (pairRow) _mm_storel_epi64(reinterpret_cast<__m128i*>(owner1), _mm_unpackhi_epi64(ownersOut, ownersOut));
+    }
   }
 
  private:
   static constexpr bool kUsesDepth = kDepth == DepthKind::kTest || kDepth == DepthKind::kTestLessEqual;
+
+  uint16_t item() const { return kPass == Pass::kVisibility ? owners_->item : 0; }
+
+  [[gnu::always_inline]] int shadeBlockAt(const Block& b) {
+    if (b.dx + triangle_.bounds.x0 + 8 > draw_.target.width) {
+      return shadeTailBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted, kPass>(triangle_, draw_, texture_,
+                                                                                 constants_, b, item());
+    }
+    return shadeBlock<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted, kPass>(triangle_, draw_, texture_, constants_, b,
+                                                                             item());
+  }
 
   [[gnu::always_inline]] Block block(int x, int bits) const {
     int dx = x - triangle_.bounds.x0;
@@ -224,7 +319,9 @@ class RowShader {
             _mm256_set1_ps(s_),
             _mm256_set1_ps(t_),
             laneMask(bits),
-            kTilted ? nullptr : &rows_};
+            kTilted ? nullptr : &rows_,
+            kPass == Pass::kVisibility ? owners_->row(y_) + x : nullptr,
+            _mm256_setzero_si256()};
   }
 
   // A plane's values at rows dy (lanes 0-3) and dy + 1 (lanes 4-7).
@@ -237,15 +334,18 @@ class RowShader {
   SpanTexture texture_;
   TriangleConstants constants_;
   bool flatOutOfRange_;
+  TileOwners* owners_;
   avx2::TexelRows rows_;
   uint32_t* colorRow_ = nullptr;
   uint16_t* depthRow_ = nullptr;
+  int y_ = 0;
   float z_ = 0, s_ = 0, t_ = 0;
 };
 
-template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted>
-void walkPart(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect) {
-  RowShader<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted> shader(triangle, draw);
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo, bool kTilted, Pass kPass = Pass::kInOrder>
+void walkPart(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect,
+              TileOwners* owners = nullptr) {
+  RowShader<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted, kPass> shader(triangle, draw, owners);
   if (shader.discardsAll()) return;
   int width = rect.x1 - rect.x0;
   int tileRight = std::min((rect.x0 & ~(kTileSize - 1)) + kTileSize, draw.target.width);
@@ -253,7 +353,7 @@ void walkPart(const TriangleSetup& triangle, const DrawContext& draw, const Tile
     walkPairs(edges, rect, shader);
   } else if (width <= 8 && rect.x0 + 8 <= tileRight) {
     walkNarrow(edges, rect, shader);
-  } else if (needsRowPrefetch(triangle, draw)) {
+  } else if (kPass != Pass::kVisibility && needsRowPrefetch(triangle, draw)) {
     walkIntervals<true>(triangle, draw, edges, rect, shader);
   } else if (width <= 16) {
     walkWindows<2>(draw, edges, rect, shader);
@@ -280,11 +380,91 @@ struct Spans {
   }
 };
 
+// The steps of shading each pixel once, for the draws whose blending
+// allows them (tile_owners.h).
+template <DepthKind kDepth, BlendKind kBlend, bool kLinear, bool kPowerOfTwo>
+struct OnceSpans {
+  template <Pass kPass>
+  static void walk(const TriangleSetup& triangle, const DrawContext& draw, const TileEdges& edges, const PixelRect& rect,
+                   TileOwners& owners) {
+    if (triangle.t.dx == 0.0f) {
+      walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, false, kPass>(triangle, draw, edges, rect, &owners);
+    } else {
+      walkPart<kDepth, kBlend, kLinear, kPowerOfTwo, true, kPass>(triangle, draw, edges, rect, &owners);
+    }
+  }
+
+  template <bool kTilted>
+  static uint64_t resolveRow(const TriangleSetup& triangle, const DrawContext& draw, int y, int x0, uint64_t pixels,
+                             uint64_t alone) {
+    RowShader<kDepth, kBlend, kLinear, kPowerOfTwo, kTilted, Pass::kResolve> shader(triangle, draw, nullptr);
+    shader.startRow(y);
+    uint64_t left = 0;
+    while (pixels != 0) {
+      int i = __builtin_ctzll(pixels) & ~7;
+      left |= uint64_t(shader.resolve(x0 + i, int((pixels >> i) & 0xff), int((alone >> i) & 0xff))) << i;
+      pixels &= ~(uint64_t(0xff) << i);
+    }
+    return left;
+  }
+
+  static uint64_t resolve(const TriangleSetup& triangle, const DrawContext& draw, int y, int x0, uint64_t pixels,
+                          uint64_t alone) {
+    return triangle.t.dx == 0.0f ? resolveRow<false>(triangle, draw, y, x0, pixels, alone)
+                                 : resolveRow<true>(triangle, draw, y, x0, pixels, alone);
+  }
+
+  static constexpr ShadeOnceFunctions kFunctions{walk<Pass::kVisibility>, resolve, walk<Pass::kRedraw>};
+  // For pickSpans: the specialisation's steps, or none where blending
+  // depends on the pixel's colour otherwise than through the texel's alpha.
+  static constexpr const ShadeOnceFunctions* draw = kBlend == BlendKind::kGeneral ? nullptr : &kFunctions;
+};
+
 }  // namespace
 
 TileFunction selectSpanFunction(const DrawContext& draw) {
   static const bool kHasAvx2 = __builtin_cpu_supports("avx2");
   return kHasAvx2 ? pickSpans<Spans>(draw) : nullptr;
+}
+
+// Sixteen entries at a time: each compared with the one before it (moved
+// up one slot across the register's halves), the comparisons packed to
+// bytes for one bit each.
+OwnerRowMasks ownerRowMasks(const uint16_t* entries, int width) {
+  __m256i itemBits = _mm256_set1_epi16(int16_t(~TileOwners::kEarlier)), earlierBit = _mm256_set1_epi16(int16_t(TileOwners::kEarlier));
+  uint64_t taken = 0, earlier = 0, starts = 0;
+  for (int half = 0; half < 2; ++half) {
+    __m256i none[2], late[2], same[2];
+    for (int k = 0; k < 2; ++k) {
+      const uint16_t* at = entries + 32 * half + 16 * k;
+      __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+      __m256i items = _mm256_and_si256(words, itemBits);
+      __m256i before = _mm256_alignr_epi8(items, _mm256_permute2x128_si256(items, items, 0x08), 14);
+      none[k] = _mm256_cmpeq_epi16(items, _mm256_setzero_si256());
+      late[k] = _mm256_cmpeq_epi16(_mm256_and_si256(words, earlierBit), earlierBit);
+      same[k] = _mm256_cmpeq_epi16(items, before);
+    }
+    auto bits = [](__m256i a, __m256i b) {
+      return uint64_t(uint32_t(_mm256_movemask_epi8(_mm256_permute4x64_epi64(_mm256_packs_epi16(a, b), 0xd8))));
+    };
+    taken |= (~bits(none[0], none[1]) & 0xffffffffu) << (32 * half);
+    earlier |= bits(late[0], late[1]) << (32 * half);
+    starts |= (~bits(same[0], same[1]) & 0xffffffffu) << (32 * half);
+  }
+  // The first entry of each sixteen was compared with 0: compare it with the one before.
+  for (int x = 16; x < width; x += 16) {
+    uint64_t bit = uint64_t(1) << x;
+    starts = (starts & ~bit) | ((entries[x] & ~TileOwners::kEarlier) != (entries[x - 1] & ~TileOwners::kEarlier) ? bit : 0);
+  }
+  uint64_t inRow = width >= 64 ? ~uint64_t(0) : (uint64_t(1) << width) - 1;
+  taken &= inRow;
+  starts |= 1;
+  return {taken, earlier & taken, starts & taken};
+}
+
+const ShadeOnceFunctions* selectShadeOnceFunctions(const DrawContext& draw) {
+  static const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+  return kHasAvx2 ? pickSpans<OnceSpans>(draw) : nullptr;
 }
 
 }  // namespace gpu

@@ -28,6 +28,7 @@ struct PathCase {
   int blend;                                       // 0 off, 1 source-alpha over, 2 other factors
   int width, height;                               // target
   float triangleSize = 0;                          // 0: corners anywhere; else triangles about this wide
+  int opaquePercent = 0;                           // share of texels made opaque (alpha 255)
 };
 
 realityTexture pathTexture(TestMemory& memory, const PathCase& c, std::mt19937& random) {
@@ -35,6 +36,7 @@ realityTexture pathTexture(TestMemory& memory, const PathCase& c, std::mt19937& 
   uint32_t offset = memory.allocate(size_t(stride) * c.textureHeight);
   for (int i = 0; i < stride * c.textureHeight; i += 4) {
     uint32_t word = random();
+    if (int(random() % 100) < c.opaquePercent) word |= 0xff000000u;
     std::memcpy(memory.at(offset + i), &word, 4);
   }
   realityTexture texture = makeTexture(memory, 1, 1, [](int, int) { return 0u; }, c.linear);
@@ -164,7 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"small_triangles_region_mid_block", 64, 64, 0, false, -1, 2, GPU_LESS, false, 2, 133, 77, 24},
         PathCase{"tiny_triangles", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90, 3},
         PathCase{"tiny_triangles_depth_not_clamped", 32, 32, 0, true, 0, 1, GPU_GEQUAL, false, 2, 150, 90, 5},
-        PathCase{"tiny_triangles_three_pixel_tile", 16, 16, 0, false, -1, 2, GPU_ALWAYS, false, 0, 67, 66, 4}),
+        PathCase{"tiny_triangles_three_pixel_tile", 16, 16, 0, false, -1, 2, GPU_ALWAYS, false, 0, 67, 66, 4},
+        // Mostly opaque texels under much overdraw: pixels shaded once by
+        // their last fragment, and pixels whose last texel is see-through
+        // over others drawn again in order.
+        PathCase{"mostly_opaque_overdraw", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90, 0, 90},
+        PathCase{"mostly_opaque_small_triangles", 64, 64, 0, true, -1.5f, 2.5f, GPU_LEQUAL, true, 1, 150, 90, 12, 95},
+        PathCase{"mostly_opaque_tiny_triangles", 32, 32, 0, false, -1, 2, GPU_LESS, false, 1, 150, 90, 4, 90},
+        PathCase{"half_opaque_blend_off", 48, 20, 0, false, -1, 2, GPU_LESS, true, 0, 150, 90, 30, 50},
+        PathCase{"mostly_opaque_depth_off", 64, 64, 0, true, -1, 2, 0, true, 1, 150, 90, 40, 95},
+        PathCase{"mostly_opaque_depth_greater", 64, 64, 0, true, -1, 2, GPU_GEQUAL, false, 1, 133, 77, 24, 90},
+        PathCase{"mostly_opaque_general_blend", 64, 64, 0, true, -1, 2, GPU_LEQUAL, true, 2, 150, 90, 24, 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
