@@ -22,6 +22,6 @@ if [ -z "$target" ]; then
   exit 2
 fi
 
-echo "Building $game (the first build takes 2 to 3 minutes)"
+echo "Building $game (the first build takes about 5 minutes)"
 cmake --build "$build" -j "$(nproc)" --target "$target"
 exec "$build/bin/$game" "$@"
