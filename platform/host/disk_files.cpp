@@ -18,6 +18,7 @@
 
 #include "console/disk.h"
 #include "console/host.h"
+#include "host/descriptor_writes.h"
 #include "host/disk_faults.h"
 #include "host/save_record.h"
 
@@ -52,24 +53,7 @@ bool writeAll(int fd, const uint8_t* data, uint32_t size) {
     errno = ENOSPC;
     return false;
   }
-  uint32_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<uint32_t>(n);
-  }
-  return true;
-}
-
-void syncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  return host::writeFully(fd, data, size);
 }
 
 // A temporary file left by a save that was interrupted before its rename.
@@ -157,7 +141,7 @@ bool replaceAll(const std::vector<Pending>& pending) {
     std::string folder = std::filesystem::path(p.hostPath).parent_path().string();
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
-  for (const std::string& folder : folders) syncFolder(folder);
+  for (const std::string& folder : folders) host::syncFolder(folder);
   return true;
 }
 

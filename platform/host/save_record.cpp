@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/host.h"
+#include "host/descriptor_writes.h"
 
 namespace host {
 
@@ -21,27 +22,8 @@ constexpr const char* kRecord = "/dev_hdd0/.saving";
 // Far above the few paths of a save; a larger record is not ours.
 constexpr off_t kLongestRecord = 64 * 1024;
 
-bool writeAllOf(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-void syncFolderOf(const std::string& hostPath) {
-  const std::string folder = std::filesystem::path(hostPath).parent_path().string();
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
+// The folder a file's entry is in, synced.
+void syncFolderOf(const std::string& hostPath) { syncFolder(std::filesystem::path(hostPath).parent_path().string()); }
 
 // The record's text, or false when there is none that could be ours.
 bool readRecord(const std::string& path, std::string* text) {
@@ -86,7 +68,7 @@ bool writeSaveRecord(const std::vector<std::string>& consolePaths) {
   const std::string temporary = temporaryPathFor(record);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
-  if (!writeAllOf(fd, text) || ::fsync(fd) != 0) {
+  if (!writeFully(fd, text.data(), text.size()) || ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
