@@ -29,7 +29,7 @@ bool parseBenchOptions(int argc, char** argv, const char* program, bool withReco
       out->mode = value;
       ok = out->mode == "1280x720" || out->mode == "1920x1080";
     } else if (ok && option == "--threads") {
-      ok = positive(value, &number) && number <= 2;
+      ok = positive(value, &number) && number <= 64;
       out->threads = static_cast<int>(number);
     } else if (ok && withRecording && option == "--recording") {
       out->recording = value;
@@ -37,7 +37,7 @@ bool parseBenchOptions(int argc, char** argv, const char* program, bool withReco
       ok = false;
     }
     if (!ok) {
-      std::fprintf(stderr, "usage: %s [--frames N] [--pictures FOLDER] [--mode 1280x720|1920x1080] [--threads 1|2]%s\n",
+      std::fprintf(stderr, "usage: %s [--frames N] [--pictures FOLDER] [--mode 1280x720|1920x1080] [--threads 1-64]%s\n",
                    program, withRecording ? " [--recording PATH]" : "");
       return false;
     }

@@ -2,7 +2,7 @@
 //   --frames N          frames to time
 //   --pictures FOLDER   write each run's last frame there, to look at
 //   --mode WxH          only this video mode (1280x720 or 1920x1080)
-//   --threads N         only this number of GPU threads (1 or 2)
+//   --threads N         only this number of GPU threads (1 to 64; without it, 1 and 2)
 //   --recording PATH    (golden replays only) the pads to replay
 #pragma once
 

@@ -18,6 +18,20 @@ struct Config {
 
 constexpr Config kConfigs[] = {{1280, 720, 1}, {1280, 720, 2}, {1920, 1080, 1}, {1920, 1080, 2}};
 
+// The table's rows: every configuration, or each mode on the asked number
+// of threads.
+std::vector<Config> configsFor(const BenchOptions& options) {
+  std::vector<Config> configs;
+  for (const Config& config : kConfigs) {
+    if (options.threads == 0) {
+      configs.push_back(config);
+    } else if (config.threads == 1) {
+      configs.push_back({config.width, config.height, options.threads});
+    }
+  }
+  return configs;
+}
+
 bool writeAll(int fd, const void* data, size_t size) {
   const char* bytes = static_cast<const char*>(data);
   while (size > 0) {
@@ -73,14 +87,12 @@ ReplayResult runInChild(const host::Recording& recording, const ReplayRun& run) 
 
 int runFrameTable(const char* game, const BenchScene& scene, const BenchOptions& options) {
   std::printf("%s: %s\n", game, scene.title.c_str());
-  std::printf("  %-10s %7s %7s %9s %7s %9s %12s %8s %9s\n", "mode", "threads", "frames", "median ms", "p99 ms", "fps",
-              "game thr ms", "gpu ms", "last crc");
+  std::printf("  %-10s %7s %7s %9s %7s %9s %12s %8s %8s %9s\n", "mode", "threads", "frames", "median ms", "p99 ms",
+              "fps", "game thr ms", "gpu ms", "wait ms", "last crc");
   int failures = 0;
-  for (const Config& config : kConfigs) {
+  for (const Config& config : configsFor(options)) {
     const std::string mode = std::to_string(config.width) + "x" + std::to_string(config.height);
-    if ((!options.mode.empty() && options.mode != mode) || (options.threads != 0 && options.threads != config.threads)) {
-      continue;
-    }
+    if (!options.mode.empty() && options.mode != mode) continue;
     ReplayRun run = scene.run;
     run.width = config.width;
     run.height = config.height;
@@ -93,8 +105,8 @@ int runFrameTable(const char* game, const BenchScene& scene, const BenchOptions&
       continue;
     }
     const FrameSummary s = summarize(result.timings);
-    std::printf("  %-10s %7d %7zu %9.2f %7.2f %9.1f %12.2f %8.2f  %08x\n", mode.c_str(), config.threads,
-                result.timings.size(), s.medianMs, s.p99Ms, s.fps, s.gameMedianMs, s.gpuMedianMs,
+    std::printf("  %-10s %7d %7zu %9.2f %7.2f %9.1f %12.2f %8.2f %8.2f  %08x\n", mode.c_str(), config.threads,
+                result.timings.size(), s.medianMs, s.p99Ms, s.fps, s.gameMedianMs, s.gpuMedianMs, s.waitMedianMs,
                 result.lastChecksum);
     std::fflush(stdout);
   }

@@ -14,12 +14,13 @@ double percentile(std::vector<double> values, double q) {
 }
 
 FrameSummary summarize(const std::vector<FrameTiming>& timings) {
-  std::vector<double> frame, game, gpu;
+  std::vector<double> frame, game, gpu, wait;
   double total = 0;
   for (const FrameTiming& t : timings) {
     frame.push_back(t.frame / 1e6);
     gpu.push_back(t.gpu / 1e6);
-    game.push_back((t.frame > t.gpu ? t.frame - t.gpu : 0) / 1e6);
+    wait.push_back(t.wait / 1e6);
+    game.push_back((t.frame > t.wait ? t.frame - t.wait : 0) / 1e6);
     total += t.frame / 1e6;
   }
   FrameSummary s;
@@ -29,6 +30,7 @@ FrameSummary summarize(const std::vector<FrameTiming>& timings) {
   s.meanFps = total > 0 ? 1000.0 * static_cast<double>(timings.size()) / total : 0;
   s.gameMedianMs = percentile(game, 0.5);
   s.gpuMedianMs = percentile(gpu, 0.5);
+  s.waitMedianMs = percentile(wait, 0.5);
   return s;
 }
 

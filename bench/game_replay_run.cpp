@@ -26,7 +26,7 @@ struct Timer {
   const ReplayRun* run = nullptr;
   uint64_t frames = 0;
   Clock::time_point last;
-  uint64_t lastGpu = 0;
+  uint64_t lastGpu = 0, lastWait = 0;
   video::Frame shown{};  // the last presented frame, still in its buffer until the next one is drawn
   ReplayResult result;
 };
@@ -38,13 +38,14 @@ void poll() {
   for (uint32_t port = 0; port < ports.size(); ++port) hostSetPad(port, ports[port].connected, ports[port].data);
 }
 
-// At the end of every frame: its time since the last, and the GPU's share.
+// At the end of every frame: its time since the last, the GPU's time and
+// the game thread's wait for it.
 std::vector<uint64_t> check() {
   const Clock::time_point now = Clock::now();
-  const uint64_t gpu = gpuBusyNanoseconds();
+  const uint64_t gpu = gpuBusyNanoseconds(), wait = gpuWaitNanoseconds();
   if (frame > 1 && static_cast<uint64_t>(frame) > timer->run->untimedFrames) {
     const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - timer->last).count();
-    timer->result.timings.push_back({static_cast<uint64_t>(elapsed), gpu - timer->lastGpu});
+    timer->result.timings.push_back({static_cast<uint64_t>(elapsed), gpu - timer->lastGpu, wait - timer->lastWait});
   }
   std::vector<uint64_t> events = sysutil::takePending();
   // The recording's own events, but not its closing quit: the run ends here.
@@ -53,6 +54,7 @@ std::vector<uint64_t> check() {
   }
   if (static_cast<uint64_t>(frame) > timer->frames) {
     shutdownprogram = 1;
+    gpuFinish();  // the last frame drawn and shown
     if (timer->shown.pixels != nullptr) {
       timer->result.lastChecksum = host::frameChecksum(timer->shown);
       std::string error;
@@ -66,6 +68,7 @@ std::vector<uint64_t> check() {
   // The hook's own time is not the frame's.
   timer->last = Clock::now();
   timer->lastGpu = gpu;
+  timer->lastWait = wait;
   return events;
 }
 
@@ -82,6 +85,7 @@ ReplayResult runReplay(const host::Recording& recording, const ReplayRun& run) {
 
   gpuResetForTests();
   gpuSetThreads(run.gpuThreads);
+  gpuSetPipelined(true);
   hostSetVideoMode(run.width, run.height);
   hostSetVideoOutputEnabled(true);
   hostSetFixedTime(recording.seed);
@@ -90,6 +94,7 @@ ReplayResult runReplay(const host::Recording& recording, const ReplayRun& run) {
   sysutil::setCheckHook(check);
   video::addFrameObserver([](const video::Frame& shown, uint64_t) { timer->shown = shown; });
   consolemain(0, nullptr);
+  gpuFinish();
   video::clearFrameObservers();
   pad::setPollHook(nullptr);
   sysutil::setCheckHook(nullptr);

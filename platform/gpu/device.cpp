@@ -32,34 +32,136 @@ bool Device::setDisplayBuffer(uint32_t id, const DisplayBuffer& buffer) {
 
 bool Device::isDisplayBuffer(uint32_t id) const { return id < kDisplayBuffers && displayBuffers_[id].registered; }
 
-void Device::flush(gcmContextData* context) {
-  if (!renderer_ || renderer_->threads() != threads_) renderer_ = std::make_unique<Renderer>(threads_);
-  MemoryView memory{Heap::instance().base(), Heap::instance().size()};
-  for (Segment& segment : context->segments) {
-    const auto start = std::chrono::steady_clock::now();
-    renderer_->run(segment.list, memory);
-    busyNanoseconds_ += static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
-    if (segment.flipBuffer >= 0) present(segment.flipBuffer);
+namespace {
+
+// True when no commands follow a flip: then every flip's picture is still
+// in its buffer when the whole list has run.
+bool flipsOnlyAtEnd(const std::vector<Segment>& segments) {
+  bool flipped = false;
+  for (const Segment& segment : segments) {
+    if (flipped && !segment.list.commands.empty()) return false;
+    flipped = flipped || segment.flipBuffer >= 0;
   }
-  // Begin a fresh list; the current state carries over to it. The first
-  // list keeps its storage, so a frame's vertices need no new memory.
+  return true;
+}
+
+// Begins a fresh list; the current state carries over to it. The first
+// list keeps its storage, so a frame's vertices need no new memory.
+void reopen(gcmContextData* context) {
   context->segments.resize(1);
   context->segments[0].list.clear();
   context->segments[0].flipBuffer = -1;
   context->stateRecorded = false;
 }
 
-void Device::present(int id) {
+}  // namespace
+
+Device::~Device() {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return !busy_; });
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (gpuThread_.joinable()) gpuThread_.join();
+}
+
+void Device::ensureRenderer() {
+  if (!renderer_ || renderer_->threads() != threads_) renderer_ = std::make_unique<Renderer>(threads_);
+}
+
+void Device::runSegment(const Segment& segment) {
+  MemoryView memory{Heap::instance().base(), Heap::instance().size()};
+  const auto start = std::chrono::steady_clock::now();
+  renderer_->run(segment.list, memory);
+  busyNanoseconds_ += static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Device::flush(gcmContextData* context) {
+  finish();
+  ensureRenderer();
+  if (pipelined_ && flipsOnlyAtEnd(context->segments)) {
+    startFrame(context);
+  } else {
+    runNow(context);
+  }
+  reopen(context);
+}
+
+void Device::runNow(gcmContextData* context) {
+  for (Segment& segment : context->segments) {
+    runSegment(segment);
+    if (segment.flipBuffer >= 0) show(segment.flipBuffer, video::countFlip());
+  }
+}
+
+// Hands the context's segments to the GPU's thread; the context takes the
+// storage of the frame before.
+void Device::startFrame(gcmContextData* context) {
+  for (const Segment& segment : context->segments) {
+    if (segment.flipBuffer >= 0) flips_.push_back({segment.flipBuffer, video::countFlip()});
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::swap(inFlight_, context->segments);
+    busy_ = true;
+  }
+  framePending_ = true;
+  if (!gpuThread_.joinable()) gpuThread_ = std::thread([this] { gpuLoop(); });
+  wake_.notify_one();
+}
+
+void Device::gpuLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || busy_; });
+    if (stopping_) return;
+    lock.unlock();
+    for (const Segment& segment : inFlight_) runSegment(segment);
+    lock.lock();
+    busy_ = false;
+    done_.notify_all();
+  }
+}
+
+void Device::finish() {
+  if (!framePending_) return;
+  framePending_ = false;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return !busy_; });
+  }
+  waitNanoseconds_ += static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+  std::vector<PendingFlip> flips;
+  std::swap(flips, flips_);
+  for (const PendingFlip& flip : flips) show(flip.buffer, flip.number);
+}
+
+uint32_t Device::flipStatus() {
+  finish();
+  return flipStatus_.load();
+}
+
+void Device::show(int id, uint64_t number) {
   const DisplayBuffer& buffer = displayBuffers_[id];
   auto* pixels = reinterpret_cast<const uint32_t*>(Heap::instance().base() + buffer.offset);
-  video::present({pixels, int(buffer.width), int(buffer.height), int(buffer.pitch / 4)});
+  video::show({pixels, int(buffer.width), int(buffer.height), int(buffer.pitch / 4)}, number);
   flipStatus_ = 0;
 }
 
 void Device::setThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
 
+void Device::setPipelined(bool pipelined) {
+  finish();
+  pipelined_ = pipelined;
+}
+
 void Device::reset() {
+  finish();
+  pipelined_ = false;
   contexts_.clear();
   displayBuffers_ = {};
   flipStatus_ = 0;
@@ -115,6 +217,12 @@ void gcmResetFlipStatus(void) {
 }
 
 void gpuSetThreads(int threads) { gpu::Device::instance().setThreads(threads); }
+
+void gpuSetPipelined(bool pipelined) { gpu::Device::instance().setPipelined(pipelined); }
+
+void gpuFinish() { gpu::Device::instance().finish(); }
+
+uint64_t gpuWaitNanoseconds() { return gpu::Device::instance().waitNanoseconds(); }
 
 uint64_t gpuBusyNanoseconds() { return gpu::Device::instance().busyNanoseconds(); }
 

@@ -11,13 +11,21 @@ void Recorder::checked(const std::vector<uint64_t>& events) {
 }
 
 void Recorder::presented(uint32_t checksum) {
+  flipped();
+  pending_.checksum = checksum;
+}
+
+void Recorder::flipped() {
   sink_(pending_);
   // The ports hold their state until the next poll says otherwise.
   FrameRecord next;
   next.number = pending_.number + 1;
-  next.checksum = checksum;
   next.pads = pending_.pads;
   pending_ = std::move(next);
+}
+
+void Recorder::drawn(uint64_t number, uint32_t checksum) {
+  if (number == pending_.number) pending_.checksum = checksum;
 }
 
 uint64_t Recorder::finish() {

@@ -89,10 +89,16 @@ std::vector<uint64_t> eventsForCheck() {
   return events;
 }
 
-[[noreturn]] void stopReplay(const std::string& message) {
+// A failure ends the run with status 1: at once, or at its end when it is
+// ending already.
+void failRun() {
+  if (!run->finishing) std::exit(1);
+}
+
+void stopReplay(const std::string& message) {
   std::fprintf(stderr, "%s: %s: %s\n", program(), run->replayPath.c_str(), message.c_str());
   run->replayFailed = true;
-  std::exit(1);
+  failRun();
 }
 
 void verifyFrame(const video::Frame& frame, uint64_t number, uint32_t checksum) {
@@ -103,6 +109,7 @@ void verifyFrame(const video::Frame& frame, uint64_t number, uint32_t checksum) 
     case Replayer::Verdict::PastEnd:
       stopReplay("the run goes on past the recording's last frame, " +
                  std::to_string(run->replayer->recording().endFrame));
+      return;
     case Replayer::Verdict::Mismatch: break;
   }
   std::string stem = std::filesystem::path(run->replayPath).stem().string();
@@ -129,7 +136,8 @@ void takeScreenshots(const video::Frame& frame, uint64_t number) {
     if (!writePng(frame, requests[i].path, WriteMode::Replace, &error)) {
       std::fprintf(stderr, "%s: --screenshot: %s\n", program(), error.c_str());
       run->screenshotFailed = true;
-      std::exit(1);
+      failRun();
+      continue;
     }
     run->screenshotsTaken[i] = true;
   }
@@ -144,15 +152,22 @@ void takeScreenshots(const video::Frame& frame, uint64_t number) {
   }
 }
 
-void observeFrame(const video::Frame& frame, uint64_t number) {
-  bool needsChecksum = run->recorder || (run->replayer && run->replayer->checks(number));
-  uint32_t checksum = needsChecksum ? frameChecksum(frame) : 0;
-  if (run->replayer) verifyFrame(frame, number, checksum);
-  if (run->recorder) run->recorder->presented(checksum);
-  takeScreenshots(frame, number);
+// A flip as the GPU takes it: the frame is presented from here on.
+void observeFlip(uint64_t number) {
+  if (run->recorder) run->recorder->flipped();
   if (run->options.frames && number == *run->options.frames) {
     hostPostSystemEvent(SYSUTIL_EXIT_GAME);
   }
+}
+
+// A presented frame's picture, once drawn.
+void observeFrame(const video::Frame& frame, uint64_t number) {
+  if (run->replayFailed) return;  // the run is over; its report is out
+  bool needsChecksum = run->recorder || (run->replayer && run->replayer->checks(number));
+  uint32_t checksum = needsChecksum ? frameChecksum(frame) : 0;
+  if (run->replayer) verifyFrame(frame, number, checksum);
+  if (run->recorder) run->recorder->drawn(number, checksum);
+  takeScreenshots(frame, number);
 }
 
 }  // namespace
@@ -162,6 +177,7 @@ void installRunHooks(RunState& state) {
   installQuitSignals();
   pad::setPollHook(beforePadPoll);
   sysutil::setCheckHook(eventsForCheck);
+  video::addFlipObserver(observeFlip);
   video::addFrameObserver(observeFrame);
 }
 

@@ -32,6 +32,9 @@ struct RunState {
   bool replayStoppedOnPurpose = false;  // --frames or a quit from outside
   bool replayFailed = false;
   bool screenshotFailed = false;  // a --screenshot file could not be written
+  // The run is ending: a failure seen now is noted, not exited on (the exit
+  // is under way), and ends the run with status 1.
+  bool finishing = false;
 };
 
 }  // namespace host

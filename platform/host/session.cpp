@@ -154,6 +154,8 @@ std::optional<Failure> setUp(RunState& state) {
   if (auto failure = prepareDataFolder(state)) return failure;
   if (auto failure = startRecording(state, width, height, seed.value_or(0))) return failure;
   gpuSetThreads(state.options.gpuThreads);
+  // The GPU draws a frame while the game steps the next, as the console's did.
+  gpuSetPipelined(true);
   state.screenshotsTaken.assign(state.options.screenshots.size(), false);
   installRunHooks(state);
   return std::nullopt;
@@ -242,10 +244,14 @@ int startSession(const Options& options, const ProgramIdentity& identity) {
 
 void finishSession() {
   if (!run) return;
+  // The last frame is still being drawn: its picture is checked, recorded
+  // and shot like every other.
+  run->finishing = true;
+  gpuFinish();
   bool recorded = finishRecording(*run);
-  bool complete = replayRanToItsEnd(*run) && recorded;
-  bool failedAlready = !complete || run->replayFailed || run->screenshotFailed;
-  if (!failedAlready && !screenshotsAllTaken(*run)) complete = false;
+  bool failedAlready = run->replayFailed || run->screenshotFailed;
+  bool complete = replayRanToItsEnd(*run) && recorded && !failedAlready;
+  if (complete && !screenshotsAllTaken(*run)) complete = false;
   removeFreshFolder(*run);
   closeWindow(*run);
   if (!complete) {

@@ -13,6 +13,7 @@ class HeadlessPresenter : public Presenter {
 HeadlessPresenter headless;
 Presenter* current = &headless;
 std::vector<FrameObserver> observers;
+std::vector<FlipObserver> flipObservers;
 uint64_t frameCount = 0;
 
 }  // namespace
@@ -21,14 +22,24 @@ void setPresenter(Presenter* presenter) { current = presenter ? presenter : &hea
 
 void addFrameObserver(FrameObserver observer) { observers.push_back(std::move(observer)); }
 
-void clearFrameObservers() { observers.clear(); }
+void addFlipObserver(FlipObserver observer) { flipObservers.push_back(std::move(observer)); }
+
+void clearFrameObservers() {
+  observers.clear();
+  flipObservers.clear();
+}
 
 uint64_t presentedFrames() { return frameCount; }
 
-void present(const Frame& frame) {
-  current->present(frame);
+uint64_t countFlip() {
   ++frameCount;
-  for (const FrameObserver& observer : observers) observer(frame, frameCount);
+  for (const FlipObserver& observer : flipObservers) observer(frameCount);
+  return frameCount;
+}
+
+void show(const Frame& frame, uint64_t number) {
+  current->present(frame);
+  for (const FrameObserver& observer : observers) observer(frame, number);
 }
 
 }  // namespace video

@@ -1,8 +1,11 @@
-// The seam between the GPU's flips and whatever shows the picture. The GPU
-// calls present() when a flip executes; the presenter installed by the host
-// (an SDL window, or headless) shows the frame and returns when it is shown.
-// Observers (screenshots, record and replay checksums, frame limits) see
-// every presented frame, in order, after the presenter.
+// The seam between the GPU's flips and whatever shows the picture. A flip
+// counts as presented when the GPU takes it (countFlip(): pads, events and
+// frame limits are keyed to that count); its picture follows once drawn
+// (show()), which for a GPU drawing on its own thread is up to one frame
+// later. The presenter installed by the host (an SDL window, or headless)
+// shows the picture and returns when it is shown. Flip observers see every
+// flip as it is counted, frame observers (screenshots, record and replay
+// checksums) every picture, in order, after the presenter.
 #pragma once
 
 #include <cstdint>
@@ -32,12 +35,20 @@ void setPresenter(Presenter* presenter);
 // Called for every presented frame with its number, counting from 1.
 using FrameObserver = std::function<void(const Frame& frame, uint64_t number)>;
 void addFrameObserver(FrameObserver observer);
+// Forgets the frame and flip observers.
 void clearFrameObservers();
+
+// Called for every flip as it is counted, with its number.
+using FlipObserver = std::function<void(uint64_t number)>;
+void addFlipObserver(FlipObserver observer);
 
 // Number of frames presented so far.
 uint64_t presentedFrames();
 
-// Called by the GPU when a flip executes.
-void present(const Frame& frame);
+// Called by the GPU when it takes a flip: counts it and returns its number.
+uint64_t countFlip();
+
+// Called by the GPU once flip `number`'s picture is drawn.
+void show(const Frame& frame, uint64_t number);
 
 }  // namespace video

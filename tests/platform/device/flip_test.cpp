@@ -92,6 +92,59 @@ TEST_F(Flips, ClearsBeforeAFlipAreInThePictureAndLaterOnesAreNot) {
   EXPECT_EQ(buffers_[0][31], 0x00123456u);  // the later clear ran after the flip
 }
 
+// Clears buffer `id` to `color` and flips it.
+void clearAndFlip(gcmContextData* context, uint32_t offset, uint32_t id, uint32_t color) {
+  realitySetRenderSurface(context, REALITY_SURFACE_COLOR0, REALITY_RSX_MEMORY, offset, 32);
+  realitySelectRenderTarget(context, REALITY_TARGET_0, 0x125, 8, 4, 0, 0);
+  realityViewport(context, 8, 4);
+  realitySetClearColor(context, color);
+  realityClearBuffers(context, 0xf0);
+  ASSERT_EQ(gcmSetFlip(context, id), 0);
+}
+
+TEST_F(Flips, PipelinedAFlipCountsAtTheFlushAndItsPictureFollowsWhenWaitedFor) {
+  ASSERT_EQ(gcmSetDisplayBuffer(0, offsets_[0], 32, 8, 4), 0);
+  ASSERT_EQ(gcmSetDisplayBuffer(1, offsets_[1], 32, 8, 4), 0);
+  std::vector<uint64_t> flips, numbers;
+  video::addFlipObserver([&](uint64_t number) { flips.push_back(number); });
+  video::addFrameObserver([&](const video::Frame&, uint64_t number) { numbers.push_back(number); });
+  gpuSetPipelined(true);
+  uint64_t before = video::presentedFrames();
+
+  gcmResetFlipStatus();
+  clearAndFlip(context_, offsets_[0], 0, 0x00abcdef);
+  realityFlushBuffer(context_);
+  EXPECT_EQ(video::presentedFrames(), before + 1);
+  EXPECT_EQ(flips, (std::vector<uint64_t>{before + 1}));
+  EXPECT_TRUE(shown_.empty());  // drawn on the GPU's thread, shown when waited for
+  EXPECT_EQ(gcmGetFlipStatus(), 0u);
+  EXPECT_EQ(shown_, (std::vector<uint32_t>{0x00abcdef}));
+
+  // The next flush waits for the frame before it too.
+  clearAndFlip(context_, offsets_[1], 1, 0x00123456);
+  realityFlushBuffer(context_);
+  clearAndFlip(context_, offsets_[0], 0, 0x00654321);
+  realityFlushBuffer(context_);
+  EXPECT_EQ(shown_, (std::vector<uint32_t>{0x00abcdef, 0x00123456}));
+  gpuFinish();
+  EXPECT_EQ(shown_, (std::vector<uint32_t>{0x00abcdef, 0x00123456, 0x00654321}));
+  EXPECT_EQ(numbers, (std::vector<uint64_t>{before + 1, before + 2, before + 3}));
+  EXPECT_EQ(flips, numbers);
+}
+
+// Commands after a flip would draw over its picture before it was shown:
+// such a flush runs at once, each flip shown in its turn.
+TEST_F(Flips, PipelinedWorkAfterAFlipRunsAtTheFlush) {
+  ASSERT_EQ(gcmSetDisplayBuffer(0, offsets_[0], 32, 8, 4), 0);
+  gpuSetPipelined(true);
+  clearAndFlip(context_, offsets_[0], 0, 0x00abcdef);
+  realitySetClearColor(context_, 0x00123456);
+  realityClearBuffers(context_, 0xf0);
+  realityFlushBuffer(context_);
+  EXPECT_EQ(shown_, (std::vector<uint32_t>{0x00abcdef}));
+  EXPECT_EQ(buffers_[0][31], 0x00123456u);
+}
+
 TEST(Context, InitNeedsAHostArea) {
   gpuResetForTests();
   EXPECT_EQ(realityInit(0x10000, 1 << 20, nullptr), nullptr);

@@ -231,6 +231,30 @@ TEST_F(DemoRuns, AMismatchNamesTheFirstDifferingFrameAndSavesIt) {
   EXPECT_EQ(host::frameChecksum(picture->frame()), load("run.rec").frames[45].checksum);
 }
 
+// The last frame is still being drawn when the game quits: it is checked
+// and shot all the same.
+TEST_F(DemoRuns, TheLastFrameIsCheckedAndShotLikeEveryOther) {
+  writeRecording(inputScript(), path("script.rec"));
+  ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--record", "run.rec"}).status, 0);
+  host::Recording run = load("run.rec");
+  ASSERT_EQ(run.endFrame, 90u);
+  ASSERT_TRUE(run.frames[90].checksum);
+
+  ProcessResult shot = demo({"--headless", "--replay", "run.rec", "--screenshot", "90:last.png"});
+  EXPECT_EQ(shot.status, 0) << shot.err;
+  EXPECT_NE(shot.err.find("replayed 90 frames, 90 checked"), std::string::npos) << shot.err;
+  std::string error;
+  std::optional<host::PngPicture> picture = host::readPng(path("last.png"), &error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(host::frameChecksum(picture->frame()), *run.frames[90].checksum);
+
+  corruptChecksum(path("run.rec"), path("broken.rec"), 90);
+  ProcessResult broken = demo({"--headless", "--replay", "broken.rec"});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("broken.rec: frame 90 differs from the recording"), std::string::npos) << broken.err;
+  EXPECT_EQ(broken.err.find("all as recorded"), std::string::npos) << broken.err;
+}
+
 TEST_F(DemoRuns, AReplayThatEndsAtAnotherFrameFails) {
   writeRecording(inputScript(), path("script.rec"));
   ASSERT_EQ(demo({"--headless", "--replay", "script.rec", "--record", "run.rec"}).status, 0);

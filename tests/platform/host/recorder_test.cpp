@@ -44,4 +44,23 @@ TEST(Recorder, EachRecordHoldsAFramesChecksumAndWhatFollowedIt) {
   EXPECT_EQ(records[3].events, std::vector<uint64_t>{SYSUTIL_EXIT_GAME});
 }
 
+// A GPU drawing on its own thread hands a frame's checksum over after the
+// flip, before the next one.
+TEST(Recorder, AChecksumMayFollowItsFlip) {
+  std::vector<host::FrameRecord> records;
+  host::Recorder recorder([&](const host::FrameRecord& r) { records.push_back(r); });
+  recorder.flipped();
+  recorder.polled(portsWithButtons(PAD_BTN_CROSS));
+  recorder.drawn(1, 0xaaaa);
+  recorder.flipped();
+  recorder.drawn(1, 0xdead);  // its record is closed
+  recorder.drawn(2, 0xbbbb);
+  EXPECT_EQ(recorder.finish(), 2u);
+
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1].checksum, 0xaaaau);
+  EXPECT_EQ(records[1].pads[0].data.buttons, PAD_BTN_CROSS);
+  EXPECT_EQ(records[2].checksum, 0xbbbbu);
+}
+
 }  // namespace
