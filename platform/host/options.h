@@ -38,7 +38,7 @@ struct Options {
   std::optional<std::string> recordPath;
   std::optional<std::string> replayPath;
   std::optional<std::string> dataDir;
-  int gpuThreads = 2;
+  int gpuThreads = 0;  // 0: as many as the machine gives (gpu_threads.h)
 };
 
 // What the command line asks for: a run, the help text, or nothing but an

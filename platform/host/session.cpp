@@ -13,6 +13,7 @@
 #include "console/gpu_debug.h"
 #include "console/host.h"
 #include "host/data_folder.h"
+#include "host/gpu_threads.h"
 #include "host/pictures_folder.h"
 #include "host/png_file.h"
 #include "host/recording_limits.h"
@@ -153,7 +154,7 @@ std::optional<Failure> setUp(RunState& state) {
   if (auto failure = openWindow(state, width, height)) return failure;
   if (auto failure = prepareDataFolder(state)) return failure;
   if (auto failure = startRecording(state, width, height, seed.value_or(0))) return failure;
-  gpuSetThreads(state.options.gpuThreads);
+  gpuSetThreads(state.options.gpuThreads > 0 ? state.options.gpuThreads : defaultGpuThreads());
   // The GPU draws a frame while the game steps the next, as the console's did.
   gpuSetPipelined(true);
   state.screenshotsTaken.assign(state.options.screenshots.size(), false);

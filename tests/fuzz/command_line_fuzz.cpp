@@ -16,7 +16,7 @@ namespace {
 void checkOptions(const host::Options& options) {
   FUZZ_CHECK(options.width >= host::kMinModeSide && options.width <= host::kMaxModeWidth);
   FUZZ_CHECK(options.height >= host::kMinModeSide && options.height <= host::kMaxModeHeight);
-  FUZZ_CHECK(options.gpuThreads >= 1 && options.gpuThreads <= host::kMaxGpuThreads);
+  FUZZ_CHECK(options.gpuThreads >= 0 && options.gpuThreads <= host::kMaxGpuThreads);
   FUZZ_CHECK(!options.frames || *options.frames >= 1);
   FUZZ_CHECK(!options.seed || *options.seed >= 0);
   for (const host::ScreenshotRequest& shot : options.screenshots) FUZZ_CHECK(shot.frame >= 1 && !shot.path.empty());

@@ -20,7 +20,7 @@ Options parsedOptions(std::vector<const char*> args) {
   return std::holds_alternative<Options>(result) ? std::get<Options>(result) : Options{};
 }
 
-TEST(Options, DefaultsAreAWindowAt1280x720WithTwoGpuThreads) {
+TEST(Options, DefaultsAreAWindowAt1280x720WithTheMachinesGpuThreads) {
   Options o = parsedOptions({});
   EXPECT_EQ(o.programName, "maskopol");
   EXPECT_FALSE(o.headless);
@@ -28,7 +28,7 @@ TEST(Options, DefaultsAreAWindowAt1280x720WithTwoGpuThreads) {
   EXPECT_FALSE(o.integerScale);
   EXPECT_EQ(o.width, 1280);
   EXPECT_EQ(o.height, 720);
-  EXPECT_EQ(o.gpuThreads, 2);
+  EXPECT_EQ(o.gpuThreads, 0);  // one per processor, decided at start
   EXPECT_FALSE(o.frames || o.seed || o.recordPath || o.replayPath || o.dataDir);
   EXPECT_TRUE(o.screenshots.empty());
 }
