@@ -89,22 +89,6 @@ void prefetchRecord(const TriangleSetup* triangle) {
   __builtin_prefetch(record + sizeof(TriangleSetup) - 1);
 }
 
-// Starts loading a tile's colour and depth rows, which a frame's first
-// clear or draw would otherwise wait for line by line.
-void prefetchTile(const TargetView& target, const PixelRect& rect) {
-  PixelRect part = rect.intersect(target.region());
-  if (part.empty()) return;
-  for (int y = part.y0; y < part.y1; ++y) {
-    const char* color = reinterpret_cast<const char*>(target.colorRow(y) + part.x0);
-    const char* colorEnd = reinterpret_cast<const char*>(target.colorRow(y) + part.x1);
-    for (; color < colorEnd; color += 64) __builtin_prefetch(color, 1);
-    if (target.depth == nullptr) continue;
-    const char* depth = reinterpret_cast<const char*>(target.depthRow(y) + part.x0);
-    const char* depthEnd = reinterpret_cast<const char*>(target.depthRow(y) + part.x1);
-    for (; depth < depthEnd; depth += 64) __builtin_prefetch(depth, 1);
-  }
-}
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -193,11 +177,6 @@ void Renderer::Impl::drawTile(const CommandList& list, const RenderSegment& segm
     }
   }
   PixelRect tileRect = segment.grid.tileRect(tile);
-  if (!work.empty() && (tile + 1) % size_t(segment.grid.columns) != 0) {
-    const TileWork& first = work.front();
-    uint32_t state = first.triangle != nullptr ? first.triangle->draw : list.commands[first.clearCommand].state;
-    prefetchTile(draws[state].target, segment.grid.tileRect(tile + 1));
-  }
   static thread_local TileDepthBounds depthBounds;
   depthBounds.begin(tileRect);
   bool tryOnce = inOrder == 0;
