@@ -155,8 +155,11 @@ std::optional<Failure> setUp(RunState& state) {
   if (auto failure = prepareDataFolder(state)) return failure;
   if (auto failure = startRecording(state, width, height, seed.value_or(0))) return failure;
   gpuSetThreads(state.options.gpuThreads > 0 ? state.options.gpuThreads : defaultGpuThreads());
-  // The GPU draws a frame while the game steps the next, as the console's did.
-  gpuSetPipelined(true);
+  // Headless, the GPU draws a frame while the game steps the next, as the
+  // console's did: frames come faster where the GPU has threads to spare.
+  // A window shows each frame in the frame it was stepped instead: paced at
+  // the display's rate, the overlap would only cost a frame of latency.
+  gpuSetPipelined(state.options.headless);
   state.screenshotsTaken.assign(state.options.screenshots.size(), false);
   installRunHooks(state);
   return std::nullopt;
