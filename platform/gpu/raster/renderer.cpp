@@ -245,6 +245,7 @@ size_t Renderer::Impl::shadeOnceRun(const std::vector<TileWork>& work, size_t be
     return draw.target.width == first.width && draw.target.height == first.height && draw.target.depth == first.depth;
   };
   while (end < work.size() && end - begin < TileOwners::kMaxItems && joins(work[end])) {
+    if (end + kRecordAhead < work.size()) prefetchRecord(work[end + kRecordAhead].triangle);
     PixelRect rect = tileRect.intersect(work[end].triangle->bounds);
     if (!rect.empty()) bounds += int64_t(rect.x1 - rect.x0) * (rect.y1 - rect.y0);
     ++end;
