@@ -15,35 +15,48 @@ enum class DepthKind { kNone, kRange, kTest, kTestLessEqual };
 // factors and equations.
 enum class BlendKind { kOff, kSourceAlphaOver, kGeneral };
 
-// Spans<depth, blend, linear filter, power-of-two texture>::draw (a tile
+// `pick.template operator()<kDepth>()` for the DepthKind a draw's depth
+// settings need.
+template <class Pick>
+auto pickDepthKind(const DepthSettings& depth, const Pick& pick) {
+  switch (depthMode(depth)) {
+    case DepthMode::kNone: return pick.template operator()<DepthKind::kNone>();
+    case DepthMode::kRange: return pick.template operator()<DepthKind::kRange>();
+    default:
+      if (depth.passLess && depth.passEqual && !depth.passGreater) {
+        return pick.template operator()<DepthKind::kTestLessEqual>();
+      }
+      return pick.template operator()<DepthKind::kTest>();
+  }
+}
+
+// Spans<kDepth, blend, linear filter, power-of-two texture>::draw (a tile
 // function, or another function or table of the specialisation) for a
+// draw's other settings, kDepth being the DepthKind its depth settings need.
+template <template <DepthKind, BlendKind, bool, bool> class Spans, DepthKind kDepth,
+          class Result = decltype(+Spans<kDepth, BlendKind::kOff, false, false>::draw)>
+Result pickSpansOfDepth(const DrawContext& draw) {
+  auto size = [&]<BlendKind kBlend, bool kLinear>() -> Result {
+    return draw.texture.powerOfTwo ? Spans<kDepth, kBlend, kLinear, true>::draw
+                                   : Spans<kDepth, kBlend, kLinear, false>::draw;
+  };
+  auto filter = [&]<BlendKind kBlend>() -> Result {
+    return draw.texture.linear ? size.template operator()<kBlend, true>()
+                               : size.template operator()<kBlend, false>();
+  };
+  if (!draw.blend.enable) return filter.template operator()<BlendKind::kOff>();
+  if (draw.blend.isSourceAlphaOver()) return filter.template operator()<BlendKind::kSourceAlphaOver>();
+  return filter.template operator()<BlendKind::kGeneral>();
+}
+
+// Spans<depth, blend, linear filter, power-of-two texture>::draw for a
 // draw's settings.
 template <template <DepthKind, BlendKind, bool, bool> class Spans,
           class Result = decltype(+Spans<DepthKind::kNone, BlendKind::kOff, false, false>::draw)>
 Result pickSpans(const DrawContext& draw) {
-  auto size = [&]<DepthKind kDepth, BlendKind kBlend, bool kLinear>() -> Result {
-    return draw.texture.powerOfTwo ? Spans<kDepth, kBlend, kLinear, true>::draw
-                                   : Spans<kDepth, kBlend, kLinear, false>::draw;
-  };
-  auto filter = [&]<DepthKind kDepth, BlendKind kBlend>() -> Result {
-    return draw.texture.linear ? size.template operator()<kDepth, kBlend, true>()
-                               : size.template operator()<kDepth, kBlend, false>();
-  };
-  auto blend = [&]<DepthKind kDepth>() -> Result {
-    if (!draw.blend.enable) return filter.template operator()<kDepth, BlendKind::kOff>();
-    if (draw.blend.isSourceAlphaOver()) return filter.template operator()<kDepth, BlendKind::kSourceAlphaOver>();
-    return filter.template operator()<kDepth, BlendKind::kGeneral>();
-  };
-  const DepthSettings& depth = draw.depth;
-  switch (depthMode(depth)) {
-    case DepthMode::kNone: return blend.template operator()<DepthKind::kNone>();
-    case DepthMode::kRange: return blend.template operator()<DepthKind::kRange>();
-    default:
-      if (depth.passLess && depth.passEqual && !depth.passGreater) {
-        return blend.template operator()<DepthKind::kTestLessEqual>();
-      }
-      return blend.template operator()<DepthKind::kTest>();
-  }
+  return pickDepthKind(draw.depth, [&]<DepthKind kDepth>() -> Result {
+    return pickSpansOfDepth<Spans, kDepth, Result>(draw);
+  });
 }
 
 }  // namespace gpu

@@ -1,6 +1,6 @@
 // The walks of the SIMD path: how the covered pixels of a triangle's part of
 // a tile are visited, as blocks of eight lanes handed to a shader (the
-// RowShader of tile_span_avx2.cpp): its startRow(y), shade(x, bits) for
+// RowShader of span_shader_avx2.h): its startRow(y), shade(x, bits) for
 // eight pixels of the current row and shadePair(x, y, bits, pairRow) for
 // four pixels of rows y and y + 1. Every walk finds exactly the pixels the
 // integer edge functions cover (row_intervals.h states the rule), and keeps
