@@ -22,6 +22,6 @@ if [ -z "$target" ]; then
   exit 2
 fi
 
-echo "Building $game (the first build takes about 5 minutes)"
+echo "Building $game (the first build takes a minute or two)"
 cmake --build "$build" -j "$(nproc)" --target "$target"
 exec "$build/bin/$game" "$@"
