@@ -5,6 +5,7 @@
 #include "console/gpu.h"
 #include "console/gpu_debug.h"
 #include "gpu/heap.h"
+#include "gpu/raster/spin_wait.h"
 #include "gpu/trace.h"
 #include "video/display.h"
 
@@ -113,14 +114,20 @@ void Device::startFrame(gcmContextData* context) {
 }
 
 void Device::gpuLoop() {
-  std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || busy_; });
-    if (stopping_) return;
-    lock.unlock();
+    // The next frame comes after the game's step: often sooner than a
+    // sleeping thread wakes.
+    spinUntil([this] { return stopping_.load() || busy_.load(); });
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || busy_; });
+      if (stopping_) return;
+    }
     for (const Segment& segment : inFlight_) runSegment(segment);
-    lock.lock();
-    busy_ = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      busy_ = false;
+    }
     done_.notify_all();
   }
 }

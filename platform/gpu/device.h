@@ -87,7 +87,7 @@ class Device {
   std::thread gpuThread_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  bool busy_ = false, stopping_ = false;
+  std::atomic<bool> busy_{false}, stopping_{false};  // written under mutex_
   bool framePending_ = false;  // the caller's: a frame was started and not yet finished
 };
 

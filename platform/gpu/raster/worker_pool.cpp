@@ -1,5 +1,7 @@
 #include "gpu/raster/worker_pool.h"
 
+#include "gpu/raster/spin_wait.h"
+
 namespace gpu {
 
 WorkerPool::WorkerPool(int threads) {
@@ -52,6 +54,7 @@ void WorkerPool::runTasks() {
 void WorkerPool::workerLoop() {
   unsigned seen = 0;
   for (;;) {
+    spinUntil([&] { return stopping_.load() || generation_.load() != seen; });
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });

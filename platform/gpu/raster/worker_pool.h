@@ -1,7 +1,9 @@
 // A fixed set of threads that run numbered tasks for the renderer. The
-// caller's thread works too; the workers sleep between jobs.
+// caller's thread works too; between jobs the workers watch for the next
+// for a moment (spin_wait.h), then sleep.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -37,8 +39,8 @@ class WorkerPool {
   size_t count_ = 0;
   size_t next_ = 0;         // next task index to take
   size_t finished_ = 0;     // tasks finished in this job
-  unsigned generation_ = 0; // bumped per job, wakes the workers
-  bool stopping_ = false;
+  std::atomic<unsigned> generation_{0};  // bumped per job, wakes the workers
+  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace gpu
