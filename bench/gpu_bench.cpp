@@ -37,8 +37,9 @@ const char* engineName(Engine engine) {
   }
 }
 
-// The speed-up over llvmpipe each workload should reach with 2 threads.
-double targetRatio(size_t workload) { return workload == 1 ? 3.0 : 6.0; }
+// The speed-up over llvmpipe each workload should reach with 2 threads:
+// 6x on (a) and (b), 5x on (c).
+double targetRatio(size_t workload) { return workload == 2 ? 5.0 : 6.0; }
 
 struct Runners {
   std::vector<Workload> workloads = makeWorkloads();
