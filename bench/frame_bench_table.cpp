@@ -16,18 +16,18 @@ struct Config {
   int threads;
 };
 
-constexpr Config kConfigs[] = {{1280, 720, 1}, {1280, 720, 2}, {1920, 1080, 1}, {1920, 1080, 2}};
+struct Mode {
+  uint16_t width, height;
+};
 
-// The table's rows: every configuration, or each mode on the asked number
-// of threads.
+constexpr Mode kModes[] = {{1280, 720}, {1920, 1080}};
+
+// The table's rows: each mode on 1 and 2 threads, or on the asked number.
 std::vector<Config> configsFor(const BenchOptions& options) {
+  std::vector<int> threads = options.threads == 0 ? std::vector<int>{1, 2} : std::vector<int>{options.threads};
   std::vector<Config> configs;
-  for (const Config& config : kConfigs) {
-    if (options.threads == 0) {
-      configs.push_back(config);
-    } else if (config.threads == 1) {
-      configs.push_back({config.width, config.height, options.threads});
-    }
+  for (const Mode& mode : kModes) {
+    for (int count : threads) configs.push_back({mode.width, mode.height, count});
   }
   return configs;
 }

@@ -55,6 +55,11 @@ void reopen(gcmContextData* context) {
   context->stateRecorded = false;
 }
 
+uint64_t nanosecondsSince(std::chrono::steady_clock::time_point start) {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
 }  // namespace
 
 Device::~Device() {
@@ -75,8 +80,7 @@ void Device::runSegment(const Segment& segment) {
   MemoryView memory{Heap::instance().base(), Heap::instance().size()};
   const auto start = std::chrono::steady_clock::now();
   renderer_->run(segment.list, memory);
-  busyNanoseconds_ += static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+  busyNanoseconds_ += nanosecondsSince(start);
 }
 
 void Device::flush(gcmContextData* context) {
@@ -140,8 +144,7 @@ void Device::finish() {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return !busy_; });
   }
-  waitNanoseconds_ += static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+  waitNanoseconds_ += nanosecondsSince(start);
   std::vector<PendingFlip> flips;
   std::swap(flips, flips_);
   for (const PendingFlip& flip : flips) show(flip.buffer, flip.number);
