@@ -1,9 +1,11 @@
 #include "host/descriptor_writes.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+
+#include "host/file_ops.h"
 
 namespace host {
 
@@ -11,7 +13,7 @@ bool writeFully(int fd, const void* data, std::size_t size) {
   const char* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::write(fd, bytes + done, size - done);
+    const ssize_t n = fileOps().write(fd, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -22,11 +24,33 @@ bool writeFully(int fd, const void* data, std::size_t size) {
   return true;
 }
 
-void syncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+bool writeSyncedFile(const std::string& path, const void* data, std::size_t size, const char** step) {
+  FileOps& ops = fileOps();
+  const int fd = ops.open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    *step = "creating";
+    return false;
+  }
+  const char* failed = nullptr;
+  if (!writeFully(fd, data, size)) {
+    failed = "writing";
+  } else if (ops.fsync(fd) != 0) {
+    failed = "syncing";
+  }
+  int error = errno;
+  if (ops.close(fd) != 0 && !failed) {
+    failed = "closing";
+    error = errno;
+  }
+  if (!failed) return true;
+  ops.unlink(path);
+  *step = failed;
+  errno = error;
+  return false;
 }
+
+bool syncFolder(const std::string& folder) { return fileOps().syncFolder(folder); }
+
+std::string folderOf(const std::string& hostPath) { return std::filesystem::path(hostPath).parent_path().string(); }
 
 }  // namespace host

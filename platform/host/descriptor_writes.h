@@ -1,5 +1,6 @@
-// Whole writes to an open file and syncing a folder's entries: the steps of
-// the atomic save files and of the record that keeps two saves together.
+// Whole, durable writes of small files and their folders' entries: the
+// steps of the save files and of the notes that keep a save of several
+// files together. Every call goes through the disk's seam (host/file_ops.h).
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,15 @@ namespace host {
 // when the file takes no more.
 bool writeFully(int fd, const void* data, std::size_t size);
 
-// Makes the folder's entries (a rename into it) durable; best effort.
-void syncFolder(const std::string& folder);
+// Creates or truncates the file (never through a link), writes the bytes
+// and syncs them. False with errno, the file removed, when any step fails;
+// `step` then says which ("creating", "writing", "syncing", "closing").
+bool writeSyncedFile(const std::string& path, const void* data, std::size_t size, const char** step);
+
+// Makes the folder's entries durable; false with errno when it cannot.
+bool syncFolder(const std::string& folder);
+
+// The folder a host path's entry is in.
+std::string folderOf(const std::string& hostPath);
 
 }  // namespace host

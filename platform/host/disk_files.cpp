@@ -1,42 +1,30 @@
-// Console disk files on the host: reads bounded by the caller's buffer,
+// Console disk files on the host: reads bounded by the caller's buffer;
 // writes through a temporary file in the same folder that is synced and
 // renamed over the old file, so a save is either all old or all new.
-// Several files saved together are all written and synced, then recorded
-// as one save (host/save_record.h), before the first rename.
+// Several files saved together follow the protocol of
+// host/save_transaction.h. Every file-system call goes through the seam of
+// host/file_ops.h.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "console/disk.h"
 #include "console/host.h"
 #include "host/descriptor_writes.h"
-#include "host/disk_faults.h"
+#include "host/file_ops.h"
 #include "host/save_record.h"
-
-namespace host {
-namespace {
-DiskFault injectedFault = DiskFault::None;
-}  // namespace
-
-void setDiskFault(DiskFault fault) { injectedFault = fault; }
-DiskFault diskFault() { return injectedFault; }
-
-}  // namespace host
+#include "host/save_transaction.h"
 
 namespace {
 
-void reportSave(const std::string& where, const char* what, int error) {
-  std::fprintf(stderr, "disk: cannot save %s: %s: %s\n", where.c_str(), what, std::strerror(error));
-}
+// Far above a save file; an old file larger than this is not copied.
+constexpr off_t kLargestCopiedFile = 1 << 20;
 
 void reportRead(const std::string& where, const char* what) {
   std::fprintf(stderr, "disk: cannot read %s: %s; not used\n", where.c_str(), what);
@@ -48,26 +36,24 @@ const char* openProblem(int error) {
   return std::strerror(error);
 }
 
-bool writeAll(int fd, const uint8_t* data, uint32_t size) {
-  if (host::diskFault() == host::DiskFault::WriteFails) {
-    errno = ENOSPC;
-    return false;
-  }
-  return host::writeFully(fd, data, size);
+bool isThere(const std::string& path, struct stat* info) {
+  return host::fileOps().lstat(path, info) == 0 && !S_ISDIR(info->st_mode);
 }
 
-// A temporary file left by a save that was interrupted before its rename.
-void removeLeftover(const std::string& hostPath) {
-  const std::string temporary = host::temporaryPathFor(hostPath);
-  struct stat info {};
-  if (::lstat(temporary.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(temporary.c_str());
+// What an interrupted save of this file left behind: its temporary and its
+// backup. Only called once no note of a save is left.
+void removeLeftovers(const std::string& hostPath) {
+  for (const std::string& path : {host::temporaryPathFor(hostPath), host::backupPathFor(hostPath)}) {
+    struct stat info {};
+    if (isThere(path, &info)) host::fileOps().unlink(path);
+  }
 }
 
 // Up to capacity bytes of an open file; -1 on a read error.
 int32_t readUpTo(int fd, uint8_t* buffer, uint32_t capacity) {
   uint32_t done = 0;
   while (done < capacity) {
-    const ssize_t n = ::read(fd, buffer + done, capacity - done);
+    const ssize_t n = host::fileOps().read(fd, buffer + done, capacity - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return -1;
     if (n == 0) break;
@@ -76,85 +62,122 @@ int32_t readUpTo(int fd, uint8_t* buffer, uint32_t capacity) {
   return static_cast<int32_t>(done);
 }
 
-// A save on its way: the file it replaces and the new bytes beside it.
+// The bytes of a regular file of at most kLargestCopiedFile bytes.
+bool readWhole(const std::string& path, std::vector<uint8_t>* bytes) {
+  host::FileOps& ops = host::fileOps();
+  const int fd = ops.open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool whole = false;
+  int error = EFBIG;
+  if (ops.fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (S_ISREG(info.st_mode) && info.st_size <= kLargestCopiedFile) {
+    bytes->resize(static_cast<size_t>(info.st_size));
+    const int32_t done = readUpTo(fd, bytes->data(), static_cast<uint32_t>(bytes->size()));
+    whole = done == static_cast<int32_t>(info.st_size);
+    error = done < 0 ? errno : EIO;
+  }
+  ops.close(fd);
+  errno = error;
+  return whole;
+}
+
+// A save on its way: the file it replaces, its new bytes beside it and,
+// in a save of several, the old file kept as the way back.
 struct Pending {
-  std::string hostPath;
+  host::SaveEntry entry;
   std::string temporary;
 };
 
-// Writes the new bytes to the temporary file and syncs them.
 bool writeTemporary(const Pending& pending, const DiskFile& file) {
-  const int fd = ::open(pending.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) {
-    reportSave(pending.hostPath, "creating the temporary file", errno);
-    return false;
-  }
-  if (!writeAll(fd, file.data, file.size) || ::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(pending.temporary.c_str());
-    reportSave(pending.hostPath, "writing", error);
-    return false;
-  }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(pending.temporary.c_str());
-    reportSave(pending.hostPath, "closing", error);
-    return false;
-  }
-  return true;
+  const char* step = nullptr;
+  if (host::writeSyncedFile(pending.temporary, file.data, file.size, &step)) return true;
+  const int error = errno;
+  host::reportSaveFailure(pending.entry.hostPath, std::strcmp(step, "creating") == 0 ? "creating the temporary file" : step,
+                          error);
+  return false;
 }
 
-bool prepare(const DiskFile& file, Pending* pending) {
-  pending->hostPath = hostPathFor(file.path);
-  if (pending->hostPath.empty()) {
+// Links the old file as its backup, or copies it where links cannot be made.
+bool keepTheOldFile(const std::string& hostPath) {
+  struct stat info {};
+  if (host::fileOps().lstat(hostPath, &info) != 0) {
+    if (errno == ENOENT) return true;  // a first save: the way back is to remove it
+    host::reportSaveFailure(hostPath, "looking at the old file", errno);
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    host::reportSaveFailure(hostPath, "a folder is in its place", EISDIR);
+    return false;
+  }
+  const std::string backup = host::backupPathFor(hostPath);
+  struct stat stale {};
+  if (isThere(backup, &stale)) host::fileOps().unlink(backup);
+  if (host::fileOps().link(hostPath, backup) == 0) return true;
+  std::vector<uint8_t> bytes;
+  const char* step = nullptr;
+  if (readWhole(hostPath, &bytes) && host::writeSyncedFile(backup, bytes.data(), bytes.size(), &step)) return true;
+  host::reportSaveFailure(hostPath, "keeping the old file as the way back", errno);
+  return false;
+}
+
+bool prepare(const DiskFile& file, bool together, Pending* pending) {
+  pending->entry = {file.path ? file.path : "", hostPathFor(file.path)};
+  if (pending->entry.hostPath.empty()) {
     std::fprintf(stderr, "disk: cannot save %s: not a path on the disk\n", file.path ? file.path : "(null)");
     return false;
   }
   std::string folderError;
   if (!hostMakeFoldersFor(file.path, &folderError)) {
-    std::fprintf(stderr, "disk: cannot save %s: %s\n", pending->hostPath.c_str(), folderError.c_str());
+    std::fprintf(stderr, "disk: cannot save %s: %s\n", pending->entry.hostPath.c_str(), folderError.c_str());
     return false;
   }
-  pending->temporary = host::temporaryPathFor(pending->hostPath);
-  return writeTemporary(*pending, file);
+  pending->temporary = host::temporaryPathFor(pending->entry.hostPath);
+  if (!writeTemporary(*pending, file)) return false;
+  if (!together || keepTheOldFile(pending->entry.hostPath)) return true;
+  host::fileOps().unlink(pending->temporary);
+  return false;
 }
 
-void discard(const std::vector<Pending>& pending, size_t from) {
-  for (size_t i = from; i < pending.size(); ++i) ::unlink(pending[i].temporary.c_str());
-}
-
-// Renames every temporary file over its old file; false after the first
-// failure, with the temporaries not yet renamed removed.
-bool replaceAll(const std::vector<Pending>& pending) {
-  for (size_t i = 0; i < pending.size(); ++i) {
-    if (i == 1 && host::diskFault() == host::DiskFault::StopBetweenRenames) return false;
-    if (::rename(pending[i].temporary.c_str(), pending[i].hostPath.c_str()) != 0) {
-      const int error = errno;
-      discard(pending, i);
-      reportSave(pending[i].hostPath, "replacing the old file", error);
-      return false;
-    }
-  }
-  std::vector<std::string> folders;
+// Removes what the prepared files left beside their old files.
+void discard(const std::vector<Pending>& pending) {
   for (const Pending& p : pending) {
-    std::string folder = std::filesystem::path(p.hostPath).parent_path().string();
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    host::fileOps().unlink(p.temporary);
+    struct stat info {};
+    if (isThere(host::backupPathFor(p.entry.hostPath), &info)) host::fileOps().unlink(host::backupPathFor(p.entry.hostPath));
   }
-  for (const std::string& folder : folders) host::syncFolder(folder);
-  return true;
 }
 
-// A save of several files is recorded before its first rename, so that one
-// cut short from then on is finished at the next disk access.
-bool recordSave(const DiskFile* files, const std::vector<Pending>& pending) {
-  if (pending.size() < 2) return true;
+// One file: its temporary renamed over it, the folder synced.
+bool replaceOne(const Pending& pending) {
+  if (host::fileOps().rename(pending.temporary, pending.entry.hostPath) != 0) {
+    const int error = errno;
+    host::fileOps().unlink(pending.temporary);
+    host::reportSaveFailure(pending.entry.hostPath, "replacing the old file", error);
+    return false;
+  }
+  if (host::syncFolder(host::folderOf(pending.entry.hostPath))) return true;
+  host::reportSaveFailure(pending.entry.hostPath, "syncing its folder", errno);
+  return false;
+}
+
+// Steps 3 and 4 of a save of several: the prepared files made durable, then
+// the save committed by its note.
+bool commit(const std::vector<Pending>& pending) {
+  std::vector<host::SaveEntry> entries;
+  for (const Pending& p : pending) entries.push_back(p.entry);
+  for (const Pending& p : pending) {
+    if (host::syncFolder(host::folderOf(p.entry.hostPath))) continue;
+    host::reportSaveFailure(p.entry.hostPath, "syncing its folder (the old files are kept)", errno);
+    return false;
+  }
   std::vector<std::string> paths;
-  for (size_t i = 0; i < pending.size(); ++i) paths.emplace_back(files[i].path);
-  if (host::writeSaveRecord(paths)) return true;
+  for (const Pending& p : pending) paths.push_back(p.entry.consolePath);
+  if (host::writeNote(host::SaveNote::Saving, paths)) return true;
   const int error = errno;
-  discard(pending, 0);
-  for (const Pending& p : pending) reportSave(p.hostPath, "recording the save", error);
+  host::removeNote(host::SaveNote::Saving);
+  host::reportSaveFailure(host::notePath(host::SaveNote::Saving), "recording the save (the old files are kept)", error);
   return false;
 }
 
@@ -163,23 +186,24 @@ bool recordSave(const DiskFile* files, const std::vector<Pending>& pending) {
 int32_t diskReadFile(const char* path, uint8_t* buffer, uint32_t capacity) {
   const std::string hostPath = hostPathFor(path);
   if (hostPath.empty()) return -1;
-  host::finishRecordedSave();
-  removeLeftover(hostPath);
+  host::recoverInterruptedSave();
+  removeLeftovers(hostPath);
+  host::FileOps& ops = host::fileOps();
   // Without blocking: opening a pipe for reading would wait for a writer.
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  const int fd = ops.open(hostPath, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) {
     if (errno != ENOENT) reportRead(hostPath, openProblem(errno));
     return -1;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
+  if (ops.fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ops.close(fd);
     reportRead(hostPath, "not a regular file");
     return -1;
   }
   const int32_t done = readUpTo(fd, buffer, capacity);
   if (done < 0) reportRead(hostPath, std::strerror(errno));
-  ::close(fd);
+  ops.close(fd);
   return done;
 }
 
@@ -194,20 +218,23 @@ int32_t diskWriteFile(const char* path, const uint8_t* data, uint32_t size) {
 }
 
 int32_t diskWriteFiles(const DiskFile* files, uint32_t count) {
-  host::finishRecordedSave();
+  host::recoverInterruptedSave();
+  const bool together = count > 1;
   std::vector<Pending> pending;
   for (uint32_t i = 0; i < count; ++i) {
     Pending next;
-    if (!prepare(files[i], &next)) {
-      discard(pending, 0);
+    if (!prepare(files[i], together, &next)) {
+      discard(pending);
       return -1;
     }
     pending.push_back(std::move(next));
   }
-  if (host::diskFault() == host::DiskFault::StopBeforeRename) return -1;
-  if (!recordSave(files, pending)) return -1;
-  const bool replaced = replaceAll(pending);
-  if (!replaced && host::diskFault() == host::DiskFault::StopBetweenRenames) return -1;
-  if (pending.size() > 1) host::removeSaveRecord();
-  return replaced ? 0 : -1;
+  if (!together) return pending.empty() || replaceOne(pending[0]) ? 0 : -1;
+  if (!commit(pending)) {
+    discard(pending);
+    return -1;
+  }
+  std::vector<host::SaveEntry> entries;
+  for (const Pending& p : pending) entries.push_back(p.entry);
+  return host::completeSave(entries) ? 0 : -1;
 }

@@ -29,7 +29,7 @@
 #include "game/genworldgrid.h"
 #include "game/resetgame.h"
 #include "game/savefiles.h"
-#include "host/disk_faults.h"
+#include "disk_seam.h"
 
 namespace maskopoltest {
 namespace {
@@ -47,10 +47,8 @@ class SaveFileTest : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("maskopol-save-" + std::to_string(::getpid()));
     fs::remove_all(root_);
     hostSetDataFolder(root_.string());
-    host::setDiskFault(host::DiskFault::None);
   }
   void TearDown() override {
-    host::setDiskFault(host::DiskFault::None);
     hostSetDataFolder("");
     std::error_code ignored;
     fs::permissions(folder(), fs::perms::owner_all, ignored);
@@ -179,33 +177,45 @@ TEST_F(SaveFileTest, FirstWriteCreatesTheFolders) {
   EXPECT_EQ(get(experienceFile()), (Bytes{0, 0, 0, 42}));
 }
 
+// How a save goes wrong, through the disk's seam.
+using Fault = void (*)(disktest::DiskSeam&);
+
 TEST_F(SaveFileTest, FailedWritesKeepTheOldValue) {
   struct Case {
     const char* name;
-    host::DiskFault fault;
+    Fault fault;
+    const char* says;  // in the one line; null: the process died, it says nothing
   };
   const Case cases[] = {
-      {"full disk", host::DiskFault::WriteFails},
-      {"killed before the rename", host::DiskFault::StopBeforeRename},
+      {"full disk", [](disktest::DiskSeam& seam) { seam.fail(disktest::Change::Write, 0, ENOSPC); }, ": writing: "},
+      {"the sync fails", [](disktest::DiskSeam& seam) { seam.fail(disktest::Change::Sync, 0, EIO); }, ": syncing: "},
+      {"the rename is refused",
+       [](disktest::DiskSeam& seam) { seam.failOn(disktest::Change::Rename, "maskopol.score", EPERM); },
+       ": replacing the old file: "},
+      {"killed before the rename",
+       [](disktest::DiskSeam& seam) { seam.stopOn(disktest::Change::Rename, "maskopol.score"); }, nullptr},
   };
   for (const Case& c : cases) {
     writesavefile(scorefilename, 300);
-    host::setDiskFault(c.fault);
-    testing::internal::CaptureStderr();
-    writesavefile(scorefilename, 999);
-    const std::string errors = testing::internal::GetCapturedStderr();
-    host::setDiskFault(host::DiskFault::None);
+    std::string errors;
+    {
+      disktest::DiskSeam seam(root_.string());
+      c.fault(seam);
+      testing::internal::CaptureStderr();
+      writesavefile(scorefilename, 999);
+      errors = testing::internal::GetCapturedStderr();
+    }
     EXPECT_EQ(readsavefile(scorefilename, 0), 300) << c.name;
     EXPECT_EQ(get(scoreFile()), (Bytes{0, 0, 1, 0x2C})) << c.name;
     // The next save goes through, over any temporary file left behind.
     writesavefile(scorefilename, 301);
     EXPECT_EQ(readsavefile(scorefilename, 0), 301) << c.name;
     EXPECT_FALSE(fs::exists(scoreFile().string() + ".tmp")) << c.name;
-    if (c.fault == host::DiskFault::WriteFails) {
-      // The file where it is on the host, not the console's path.
-      EXPECT_NE(errors.find("cannot save " + scoreFile().string() + ": writing: "), std::string::npos) << errors;
-      EXPECT_EQ(errors.find("/dev_hdd0"), std::string::npos) << errors;
-    }
+    if (!c.says) continue;
+    // One line, naming the file where it is on the host, not the console's path.
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.name << ": " << errors;
+    EXPECT_NE(errors.find("cannot save " + scoreFile().string() + c.says), std::string::npos) << c.name << ": " << errors;
+    EXPECT_EQ(errors.find("/dev_hdd0"), std::string::npos) << errors;
   }
 }
 
@@ -223,39 +233,76 @@ TEST_F(SaveFileTest, FolderThatCannotBeWrittenKeepsTheOldValue) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Not a directory"), std::string::npos);
 }
 
+// As root a read-only folder takes the file anyway: then the seam refuses
+// the creation as the folder would for anyone else.
 TEST_F(SaveFileTest, ReadOnlyFolderKeepsTheOldValue) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   writesavefile(scorefilename, 300);
-  fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  disktest::DiskSeam seam(root_.string());
+  if (::geteuid() == 0) {
+    seam.failOn(disktest::Change::Create, "maskopol.score.tmp", EACCES);
+  } else {
+    fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  }
   testing::internal::CaptureStderr();
   writesavefile(scorefilename, 500);
-  testing::internal::GetCapturedStderr();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors, "disk: cannot save " + scoreFile().string() + ": creating the temporary file: Permission denied\n");
   EXPECT_EQ(readsavefile(scorefilename, 0), 300);
 }
 
 TEST_F(SaveFileTest, FilesSavedTogetherAreAllNewOrAllOld) {
+  using disktest::Change;
+  using disktest::DiskSeam;
   const savefilevalue first[] = {{scorefilename, 300}, {experiencefilename, 80}};
   const savefilevalue second[] = {{scorefilename, 450}, {experiencefilename, 95}};
   const Bytes oldScore{0, 0, 1, 0x2C}, oldExperience{0, 0, 0, 80};
   const Bytes newScore{0, 0, 1, 0xC2}, newExperience{0, 0, 0, 95};
   const struct {
     const char* name;
-    host::DiskFault fault;
+    Fault fault;
     Bytes score, experience;  // after the next start has read them
+    const char* says;         // in the save's one line; "": none; null: not asked (the process died)
   } cases[] = {
-      {"no fault", host::DiskFault::None, newScore, newExperience},
-      {"full disk", host::DiskFault::WriteFails, oldScore, oldExperience},
-      {"killed after writing both new files", host::DiskFault::StopBeforeRename, oldScore, oldExperience},
-      {"killed between the two renames", host::DiskFault::StopBetweenRenames, newScore, newExperience},
+      {"no fault", [](DiskSeam&) {}, newScore, newExperience, ""},
+      {"full disk", [](DiskSeam& seam) { seam.fail(Change::Write, 1, ENOSPC); }, oldScore, oldExperience,
+       "maskopol.exp: writing: No space left on device"},
+      {"the old file cannot be kept as the way back",
+       [](DiskSeam& seam) {
+         seam.failOn(Change::Link, "maskopol.exp.old", EPERM);
+         seam.failOn(Change::Create, "maskopol.exp.old", ENOSPC);
+       },
+       oldScore, oldExperience, "maskopol.exp: keeping the old file as the way back: No space left on device"},
+      {"the folder cannot be synced", [](DiskSeam& seam) { seam.fail(Change::SyncFolder, 0, EIO); }, oldScore,
+       oldExperience, "maskopol.score: syncing its folder (the old files are kept): Input/output error"},
+      {"the note cannot be written", [](DiskSeam& seam) { seam.failOn(Change::Write, ".saving.tmp", ENOSPC); },
+       oldScore, oldExperience, ".saving: recording the save (the old files are kept): No space left on device"},
+      {"killed after writing both new files", [](DiskSeam& seam) { seam.stopOn(Change::Create, ".saving.tmp"); },
+       oldScore, oldExperience, nullptr},
+      {"killed between the two renames", [](DiskSeam& seam) { seam.stopOn(Change::Rename, "maskopol.exp"); },
+       newScore, newExperience, nullptr},
+      {"the second rename refused: taken back",
+       [](DiskSeam& seam) { seam.failOn(Change::Rename, "maskopol.exp", EPERM); }, oldScore, oldExperience,
+       "maskopol.exp: replacing the old file (the save is taken back, the old files kept): Operation not permitted"},
+      {"the second rename refused, then killed while taking it back",
+       [](DiskSeam& seam) {
+         seam.failOn(Change::Rename, "maskopol.exp", EPERM);
+         seam.stopOn(Change::Rename, "maskopol.score.old");
+       },
+       oldScore, oldExperience, nullptr},
+      {"killed after the renames, before the note went", [](DiskSeam& seam) { seam.stopOn(Change::Unlink, ".saving"); },
+       newScore, newExperience, nullptr},
   };
   for (const auto& c : cases) {
     fs::remove_all(root_);
     writesavefiles(first, 2);
-    host::setDiskFault(c.fault);
-    testing::internal::CaptureStderr();
-    writesavefiles(second, 2);
-    testing::internal::GetCapturedStderr();
-    host::setDiskFault(host::DiskFault::None);
+    std::string errors;
+    {
+      DiskSeam seam(root_.string());
+      c.fault(seam);
+      testing::internal::CaptureStderr();
+      writesavefiles(second, 2);
+      errors = testing::internal::GetCapturedStderr();
+    }
     // The next start reads both files.
     readsavefile(scorefilename, 0);
     readsavefile(experiencefilename, 0);
@@ -263,16 +310,46 @@ TEST_F(SaveFileTest, FilesSavedTogetherAreAllNewOrAllOld) {
     EXPECT_EQ(get(experienceFile()), c.experience) << c.name;
     EXPECT_TRUE(leftovers().empty()) << c.name;
     EXPECT_FALSE(fs::exists(root_ / ".saving")) << c.name;
+    EXPECT_FALSE(fs::exists(root_ / ".undoing")) << c.name;
+    EXPECT_FALSE(fs::exists(scoreFile().string() + ".old")) << c.name;
+    if (!c.says) continue;
+    if (!*c.says) {
+      EXPECT_EQ(errors, "") << c.name;
+      continue;
+    }
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.name << ": " << errors;
+    EXPECT_NE(errors.find(c.says), std::string::npos) << c.name << ": " << errors;
+    EXPECT_NE(errors.find("disk: cannot save " + root_.string()), std::string::npos) << c.name << ": " << errors;
   }
+}
+
+// The experience file taken by a folder, or refused, at the game over: the
+// score is not replaced alone.
+TEST_F(SaveFileTest, AFileThatCannotBeReplacedKeepsBothOld) {
+  const savefilevalue first[] = {{scorefilename, 300}, {experiencefilename, 80}};
+  const savefilevalue second[] = {{scorefilename, 450}, {experiencefilename, 95}};
+  writesavefiles(first, 2);
+  fs::remove(experienceFile());
+  fs::create_directories(experienceFile());
+  testing::internal::CaptureStderr();
+  writesavefiles(second, 2);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors, "disk: cannot save " + experienceFile().string() + ": a folder is in its place: Is a directory\n");
+  EXPECT_EQ(get(scoreFile()), (Bytes{0, 0, 1, 0x2C}));
+  EXPECT_TRUE(fs::is_directory(experienceFile()));
+  EXPECT_TRUE(leftovers().empty());
+  EXPECT_FALSE(fs::exists(root_ / ".saving"));
 }
 
 TEST_F(SaveFileTest, ASaveCutShortBetweenItsRenamesIsFinishedByTheNextSaveToo) {
   const savefilevalue first[] = {{scorefilename, 300}, {experiencefilename, 80}};
   const savefilevalue second[] = {{scorefilename, 450}, {experiencefilename, 95}};
   writesavefiles(first, 2);
-  host::setDiskFault(host::DiskFault::StopBetweenRenames);
-  writesavefiles(second, 2);
-  host::setDiskFault(host::DiskFault::None);
+  {
+    disktest::DiskSeam seam(root_.string());
+    seam.stopOn(disktest::Change::Rename, "maskopol.exp");
+    writesavefiles(second, 2);
+  }
   EXPECT_EQ(get(experienceFile()), (Bytes{0, 0, 0, 80}));  // not yet
   writesavefile(scorefilename, 500);
   EXPECT_EQ(get(scoreFile()), (Bytes{0, 0, 1, 0xF4}));

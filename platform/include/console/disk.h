@@ -31,10 +31,11 @@ struct DiskFile {
   uint32_t size;
 };
 
-// Replaces several files together, so that they are all new or all old
-// even when the program is killed in the middle: every new file is written
-// and synced, and the save is recorded, before the first old one is
-// replaced; a save cut short after its record is finished at the next disk
-// access, one cut short before it is dropped. When any new file cannot be
-// written, none is replaced. Returns 0 on success, -1 after one line.
+// Replaces several files together, so that after a crash, a power cut or a
+// failure at any single step they are all new or all old: every new file is
+// written and synced beside its old one, which is kept as the way back, and
+// the save is noted before the first old one is replaced; a save cut short
+// after its note is finished at the next disk access, one cut short before
+// it is dropped, and one whose replacement fails is taken back. Returns 0
+// on success, -1 after one line naming the file and what failed.
 int32_t diskWriteFiles(const DiskFile* files, uint32_t count);
