@@ -158,6 +158,50 @@ TEST_P(SaveCrashTest, EveryCrashStateGivesTheOldOrTheNewPair) {
   }
 }
 
+// A start cut short too: for every state a crash during the save may leave,
+// every state a second crash during the next start's recovery may leave
+// must recover, at the start after, to what that start would have made.
+TEST_P(SaveCrashTest, ACrashDuringTheNextStartRecoversAlike) {
+  const CrashCase& c = GetParam();
+  FolderState before;
+  if (c.oldPairThere) {
+    before.folders = {"game", "game/MASKOPOL1", "game/MASKOPOL1/USRDIR"};
+    before.files[kScore] = {0, 0, 1, 0x2C};
+    before.files[kExperience] = {0, 0, 0, 80};
+  }
+  std::set<FolderState> crashed;
+  for (const std::set<FolderState>& point : disktest::crashStates(before, loggedSave(before, c))) {
+    crashed.insert(point.begin(), point.end());
+  }
+  int recoveries = 0, states = 0;
+  for (const FolderState& state : crashed) {
+    // The start, logged, and what it makes when nothing stops it.
+    disktest::buildFolder(state, scratch_);
+    hostSetDataFolder(scratch_);
+    std::vector<disktest::FileChange> changes;
+    {
+      DiskSeam seam(scratch_);
+      testing::internal::CaptureStderr();
+      readsavefile(scorefilename, 0);
+      readsavefile(experiencefilename, 0);
+      testing::internal::GetCapturedStderr();
+      changes = seam.changes();
+    }
+    const Pair recovered = pairIn(disktest::readFolder(scratch_));
+    if (changes.empty()) continue;
+    ++recoveries;
+    for (const std::set<FolderState>& point : disktest::crashStates(state, changes)) {
+      for (const FolderState& cut : point) {
+        ++states;
+        EXPECT_EQ(pairIn(afterTheNextStart(cut)), recovered) << c.name << ": a start cut short recovers otherwise";
+      }
+    }
+  }
+  std::printf("%s: %d starts that recover something, %d states of them cut short, all recovered alike\n", c.name,
+              recoveries, states);
+  EXPECT_GT(recoveries, 0);
+}
+
 const CrashCase kCrashCases[] = {
     {"over an existing pair", true, nullptr, true},
     {"the first save", false, nullptr, true},
