@@ -4,12 +4,16 @@
 
 namespace host {
 
-void PausedPicture::menuOpened(uint64_t presented) {
-  keepFrame_ = presented + 1;
-  holdUntil_ = kNever;
+void PausedPicture::menuTold(bool open, uint64_t presented) {
+  if (open == open_) return;
+  open_ = open;
+  if (open) {
+    keepFrame_ = presented + 1;
+    holdUntil_ = kNever;
+  } else {
+    holdUntil_ = presented + 1;
+  }
 }
-
-void PausedPicture::menuClosed(uint64_t presented) { holdUntil_ = presented + 1; }
 
 void PausedPicture::observe(const video::Frame& frame, uint64_t number) {
   if (number == keepFrame_) {

@@ -17,10 +17,10 @@ namespace host {
 
 class PausedPicture {
  public:
-  // The game has been told, in the event check after `presented` frames,
-  // that the menu opened or closed.
-  void menuOpened(uint64_t presented);
-  void menuClosed(uint64_t presented);
+  // Whether the menu is open as the game sees it after the event check
+  // that followed `presented` frames: the last open or close told in that
+  // check, which is all the game keeps of it.
+  void menuTold(bool open, uint64_t presented);
 
   // Every presented frame, in order: keeps the one that is the paused
   // game's picture, and lets it go once the game's frames are back.
@@ -34,6 +34,7 @@ class PausedPicture {
 
   uint64_t keepFrame_ = kNever;  // the frame to keep when it comes
   uint64_t holdUntil_ = kNever;  // the last frame that may be the overlay's
+  bool open_ = false;
   bool held_ = false;
   std::vector<uint32_t> pixels_;
   video::Frame frame_{};

@@ -73,16 +73,14 @@ std::vector<uint64_t> replayedEvents(const std::vector<uint64_t>& live) {
 // The window follows the menu as the game sees it (a replay's menu too),
 // and so does the paused picture that the screenshot key takes.
 void followMenu(const std::vector<uint64_t>& events) {
+  std::optional<bool> open;
   for (uint64_t code : events) {
-    if (code == SYSUTIL_MENU_OPEN) {
-      run->window->setMenuShown(true);
-      run->pausedPicture.menuOpened(video::presentedFrames());
-    }
-    if (code == SYSUTIL_MENU_CLOSE) {
-      run->window->setMenuShown(false);
-      run->pausedPicture.menuClosed(video::presentedFrames());
-    }
+    if (code == SYSUTIL_MENU_OPEN) open = true;
+    if (code == SYSUTIL_MENU_CLOSE) open = false;
   }
+  if (!open) return;
+  run->window->setMenuShown(*open);
+  run->pausedPicture.menuTold(*open, video::presentedFrames());
 }
 
 // Gives sysCheckCallback the events this check delivers.
