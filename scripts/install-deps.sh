@@ -42,6 +42,7 @@ suite_needs=(
   "package libegl-mesa0 libegl-mesa0"
   "package libgl1-mesa-dri libgl1-mesa-dri"
   "program Xvfb xvfb"
+  "program xdotool xdotool"
   "program desktop-file-validate desktop-file-utils"
   "program appstreamcli appstream"
   "program clang clang"

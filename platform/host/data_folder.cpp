@@ -1,7 +1,6 @@
 #include "host/data_folder.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,18 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "host/home_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace host {
 
 namespace {
-
-std::string homeFolder() {
-  const char* home = std::getenv("HOME");
-  if (home && *home) return home;
-  const passwd* user = getpwuid(getuid());
-  return user && user->pw_dir ? user->pw_dir : ".";
-}
 
 bool readWholeFile(const fs::path& path, std::vector<uint8_t>* bytes) {
   std::ifstream in(path, std::ios::binary);

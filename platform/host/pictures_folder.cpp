@@ -1,8 +1,5 @@
 #include "host/pictures_folder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,18 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "host/home_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace host {
 
 namespace {
-
-std::string homeFolder() {
-  const char* home = std::getenv("HOME");
-  if (home && *home) return home;
-  const passwd* user = getpwuid(getuid());
-  return user && user->pw_dir ? user->pw_dir : ".";
-}
 
 std::optional<std::string> absoluteVariable(const char* name) {
   const char* value = std::getenv(name);

@@ -70,12 +70,17 @@ std::vector<uint64_t> replayedEvents(const std::vector<uint64_t>& live) {
   return events;
 }
 
-// The window follows the menu as the game sees it (a replay's menu too).
+// The window follows the menu as the game sees it (a replay's menu too),
+// and so does the paused picture that the screenshot key takes.
 void followMenu(const std::vector<uint64_t>& events) {
+  std::optional<bool> open;
   for (uint64_t code : events) {
-    if (code == SYSUTIL_MENU_OPEN) run->window->setMenuShown(true);
-    if (code == SYSUTIL_MENU_CLOSE) run->window->setMenuShown(false);
+    if (code == SYSUTIL_MENU_OPEN) open = true;
+    if (code == SYSUTIL_MENU_CLOSE) open = false;
   }
+  if (!open) return;
+  run->window->setMenuShown(*open);
+  run->pausedPicture.menuTold(*open, video::presentedFrames());
 }
 
 // Gives sysCheckCallback the events this check delivers.
@@ -142,8 +147,10 @@ void takeScreenshots(const video::Frame& frame, uint64_t number) {
     run->screenshotsTaken[i] = true;
   }
   if (run->window && run->window->takeScreenshotRequest()) {
+    // While paused, the game's picture rather than the overlay's frames.
+    const video::Frame* paused = run->pausedPicture.picture();
     std::string error;
-    std::optional<std::string> path = run->keyScreenshots->write(frame, &error);
+    std::optional<std::string> path = run->keyScreenshots->write(paused ? *paused : frame, &error);
     if (path) {
       std::fprintf(stderr, "%s: screenshot %s\n", program(), absolutePath(*path).c_str());
     } else {
@@ -167,6 +174,7 @@ void observeFrame(const video::Frame& frame, uint64_t number) {
   uint32_t checksum = needsChecksum ? frameChecksum(frame) : 0;
   if (run->replayer) verifyFrame(frame, number, checksum);
   if (run->recorder) run->recorder->drawn(number, checksum);
+  if (run->window) run->pausedPicture.observe(frame, number);
   takeScreenshots(frame, number);
 }
 

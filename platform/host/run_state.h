@@ -9,6 +9,7 @@
 #include "console/program_identity.h"
 #include "host/numbered_png.h"
 #include "host/options.h"
+#include "host/paused_picture.h"
 #include "host/recorder.h"
 #include "host/recording_writer.h"
 #include "host/replayer.h"
@@ -26,6 +27,7 @@ struct RunState {
   std::unique_ptr<Recorder> recorder;
   std::unique_ptr<Replayer> replayer;
   std::unique_ptr<NumberedPng> keyScreenshots;
+  PausedPicture pausedPicture;  // what the screenshot key takes while paused
   std::vector<bool> screenshotsTaken;  // one per --screenshot
   std::string freshDataFolder;          // made for a replay, removed at the end
   uint64_t framesVerified = 0;

@@ -20,6 +20,7 @@
 #include "host/recording_reader.h"
 #include "host/run_hooks.h"
 #include "host/run_state.h"
+#include "host/window_state_file.h"
 #include "video/display.h"
 
 namespace host {
@@ -120,8 +121,11 @@ void setIcon(const RunState& state, WindowHost& window) {
 
 std::optional<Failure> openWindow(RunState& state, int width, int height) {
   if (state.options.headless) return std::nullopt;
+  // How the player left the window last time; --mode is the console's, not
+  // the window's, and --fullscreen wins over a window left windowed.
   video::WindowSettings settings{state.displayName, width, height, state.options.fullscreen,
-                                 state.options.integerScale};
+                                 state.options.integerScale,
+                                 readWindowState(windowStatePath(state.options.programName))};
   std::string error;
   state.window = WindowHost::open(settings, &error);
   if (!state.window) return Failure{1, error};
@@ -170,6 +174,17 @@ void removeFreshFolder(RunState& state) {
   std::error_code ignored;
   std::filesystem::remove_all(state.freshDataFolder, ignored);
   state.freshDataFolder.clear();
+}
+
+// For the next run's window. A window that never opened has nothing to say.
+void keepWindowState(const RunState& state) {
+  if (!state.window) return;
+  std::string error;
+  if (!writeWindowState(windowStatePath(state.options.programName), state.window->windowState(),
+                        &error)) {
+    std::fprintf(stderr, "%s: the window's state is not kept: %s\n", state.options.programName.c_str(),
+                 error.c_str());
+  }
 }
 
 void closeWindow(RunState& state) {
@@ -257,6 +272,7 @@ void finishSession() {
   bool complete = replayRanToItsEnd(*run) && recorded && !failedAlready;
   if (complete && !screenshotsAllTaken(*run)) complete = false;
   removeFreshFolder(*run);
+  keepWindowState(*run);
   closeWindow(*run);
   if (!complete) {
     // Too late for exit(): this runs inside it. The streams are flushed by hand.

@@ -28,6 +28,8 @@ class WindowHost {
   // The pad records of this poll (see pad::HostPads::poll).
   pad::PortRecords pollPads() { return pads_.poll(); }
   video::Presenter& presenter() { return *presenter_; }
+  // How the window is now, for the next run (see video::SdlPresenter).
+  video::WindowState windowState() const { return presenter_->windowState(); }
 
   // Gives the window the program's icon.
   void setIcon(const PngPicture& icon) { presenter_->setIcon(icon.pixels.data(), icon.width, icon.height); }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 #include "video/letterbox.h"
 #include "video/window_manager.h"
 #include "video/window_placement.h"
 #include "video/window_renderer.h"
+#include "video/window_restore.h"
 
 namespace video {
 
@@ -16,9 +18,11 @@ namespace {
 // How often a wait for a hidden window looks whether to end.
 constexpr int kHiddenWaitSliceMs = 100;
 
-// The window may be made this small, no smaller.
-constexpr int kMinimumWidth = 320;
-constexpr int kMinimumHeight = 180;
+// Wayland neither tells nor takes where a window is.
+bool desktopTellsPositions() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return !driver || std::string_view(driver) != "wayland";
+}
 
 }  // namespace
 
@@ -27,12 +31,21 @@ std::unique_ptr<SdlPresenter> SdlPresenter::open(const WindowSettings& settings,
   // known only once the window manager has framed the shown window.
   WindowRenderer made;
   if (!openWindowRenderer(settings.title, settings.width, settings.height, &made, error)) return nullptr;
-  SDL_SetWindowMinimumSize(made.window, kMinimumWidth, kMinimumHeight);
+  SDL_SetWindowMinimumSize(made.window, kMinimumWindowWidth, kMinimumWindowHeight);
   std::unique_ptr<SdlPresenter> presenter(new SdlPresenter(made, settings));
-  placeWindow(made.window, settings.width, settings.height, {});
-  if (settings.fullscreen) presenter->toggleFullscreen();
+  if (settings.restore) {
+    // The size and place it was left with are the player's: no fitting
+    // to the mode once its frame is known.
+    restoreWindowPlace(made.window, *settings.restore);
+    presenter->placedInFrame_ = true;
+  } else {
+    placeWindow(made.window, settings.width, settings.height, {});
+  }
+  presenter->lastWindowed_ = presenter->currentPlace();
+  bool fullscreen = settings.fullscreen || (settings.restore && settings.restore->fullscreen);
+  if (fullscreen) presenter->toggleFullscreen();
   SDL_ShowWindow(made.window);
-  if (!settings.fullscreen) presenter->placeInFrame();
+  if (!fullscreen) presenter->placeInFrame();
   return presenter;
 }
 
@@ -44,6 +57,7 @@ SdlPresenter::SdlPresenter(const WindowRenderer& made, const WindowSettings& set
       modeWidth_(settings.width),
       modeHeight_(settings.height),
       managed_(hasWindowManager(made.window)),
+      positionKnown_(desktopTellsPositions()),
       panel_(std::make_unique<HostPanel>(made.renderer)) {
   SDL_AddEventWatch(watchWindowEvents, this);
 }
@@ -71,6 +85,9 @@ int SdlPresenter::watchWindowEvents(void* self, SDL_Event* event) {
   auto* presenter = static_cast<SdlPresenter*>(self);
   if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(presenter->window_)) {
     presenter->stale_ = true;
+    Uint8 what = event->window.event;
+    bool placeChanged = what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED;
+    if (placeChanged && !presenter->isFullscreen()) presenter->lastWindowed_ = presenter->currentPlace();
   }
   return 0;
 }
@@ -167,6 +184,25 @@ void SdlPresenter::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   // A window that started fullscreen gets its frame only now.
   if (fullscreen) placeInFrame();
+}
+
+bool SdlPresenter::isFullscreen() const {
+  return plainFullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+ScreenRect SdlPresenter::currentPlace() const {
+  ScreenRect place;
+  SDL_GetWindowPosition(window_, &place.x, &place.y);
+  SDL_GetWindowSize(window_, &place.width, &place.height);
+  return place;
+}
+
+WindowState SdlPresenter::windowState() const {
+  bool fullscreen = isFullscreen();
+  ScreenRect place = plainFullscreen_ ? ScreenRect{windowed_.x, windowed_.y, windowed_.w, windowed_.h}
+                     : fullscreen     ? lastWindowed_
+                                      : currentPlace();
+  return {place.width, place.height, positionKnown_, place.x, place.y, fullscreen};
 }
 
 // Once, when the window is first shown in a window manager's frame: the

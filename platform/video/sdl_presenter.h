@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "video/host_panel.h"
 #include "video/letterbox.h"
 #include "video/present_path.h"
+#include "video/window_fit.h"
+#include "video/window_state.h"
 
 namespace video {
 
@@ -37,6 +40,9 @@ struct WindowSettings {
   int height = 720;
   bool fullscreen = false;
   bool integerScale = false;
+  // How an earlier run left the window: it opens so again (fullscreen if
+  // either this or `fullscreen` says so). None: at the mode's size, centred.
+  std::optional<WindowState> restore;
 };
 
 class SdlPresenter : public Presenter {
@@ -62,6 +68,9 @@ class SdlPresenter : public Presenter {
 
   void present(const Frame& frame) override;
   void toggleFullscreen();
+  // How the window is now, to open the next run's the same: while
+  // fullscreen, with the place it had and will go back to.
+  WindowState windowState() const;
   // The window's icon: width x height A8R8G8B8 words, rows top to bottom.
   void setIcon(const uint32_t* pixels, int width, int height);
   // The window itself, for tests that look at it from outside.
@@ -81,6 +90,8 @@ class SdlPresenter : public Presenter {
   void clearAround(const PictureRect& picture, int outputWidth, int outputHeight);
   void setPlainFullscreen(bool on);
   void placeInFrame();
+  bool isFullscreen() const;
+  ScreenRect currentPlace() const;
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -92,10 +103,12 @@ class SdlPresenter : public Presenter {
   int modeWidth_;
   int modeHeight_;
   bool managed_;  // a window manager handles fullscreen requests
+  bool positionKnown_;  // the desktop tells where windows are
   bool placedInFrame_ = false;
   std::unique_ptr<HostPanel> panel_;
   bool plainFullscreen_ = false;
   SDL_Rect windowed_{};  // where the window was before covering the display itself
+  ScreenRect lastWindowed_;  // where the window last was while not fullscreen
   FramePacer pacer_;
   std::function<void()> pump_;
   std::function<bool()> stop_;

@@ -1,6 +1,9 @@
 #include "video/window_placement.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "video/window_restore.h"
 
 namespace video {
 
@@ -12,6 +15,19 @@ bool usableArea(int display, ScreenRect* area) {
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
   *area = {usable.x, usable.y, usable.w, usable.h};
   return true;
+}
+
+// Every display SDL knows, in its order; a display whose usable area is
+// unknown counts as usable whole.
+std::vector<DisplayArea> displayAreas() {
+  std::vector<DisplayArea> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds, usable;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) continue;
+    if (SDL_GetDisplayUsableBounds(i, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = bounds;
+    displays.push_back({{bounds.x, bounds.y, bounds.w, bounds.h}, {usable.x, usable.y, usable.w, usable.h}});
+  }
+  return displays;
 }
 
 // How long a newly shown window waits for its window manager to say how
@@ -37,6 +53,13 @@ void placeWindow(SDL_Window* window, int modeWidth, int modeHeight, const FrameB
   ScreenRect place = fitWindow(modeWidth, modeHeight, usable, borders);
   SDL_SetWindowSize(window, place.width, place.height);
   SDL_SetWindowPosition(window, place.x, place.y);
+}
+
+void restoreWindowPlace(SDL_Window* window, const WindowState& saved) {
+  std::vector<DisplayArea> displays = displayAreas();
+  ScreenRect place = restoreWindow(saved, displays);
+  SDL_SetWindowSize(window, place.width, place.height);
+  if (saved.hasPosition || !displays.empty()) SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 }  // namespace video

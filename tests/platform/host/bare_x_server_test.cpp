@@ -33,7 +33,7 @@ class BareXServerTest : public ::testing::Test {
     save("SDL_VIDEODRIVER", "x11");
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     std::string error;
-    presenter_ = video::SdlPresenter::open({"test", 320, 180, false, false}, &error);
+    presenter_ = video::SdlPresenter::open({"test", 320, 180, false, false, {}}, &error);
     ASSERT_TRUE(presenter_) << error;
   }
   void TearDown() override {

@@ -20,7 +20,7 @@ class SdlPresenterTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     std::string error;
-    presenter_ = video::SdlPresenter::open({"test", width_, height_, false, false}, &error);
+    presenter_ = video::SdlPresenter::open({"test", width_, height_, false, false, {}}, &error);
     ASSERT_TRUE(presenter_) << error;
     pixels_.assign(size_t(width_) * height_, 0xff203040u);
   }

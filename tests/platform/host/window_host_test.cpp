@@ -49,7 +49,7 @@ TEST_F(WindowHostTest, AControllerPresentAtStartArrivesLikeALaterOne) {
   ASSERT_NE(early, nullptr);
 
   std::string error;
-  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"test", 320, 180, false, false}, &error);
+  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"test", 320, 180, false, false, {}}, &error);
   ASSERT_TRUE(window) << error;
   window->pump();
   pad::PortRecords ports = window->pollPads();
@@ -97,7 +97,7 @@ TEST_F(WindowHostTest, AControllerPresentAtStartArrivesLikeALaterOne) {
 
 TEST_F(WindowHostTest, PresentsFramesOfAnySize) {
   std::string error;
-  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"test", 64, 36, false, true}, &error);
+  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"test", 64, 36, false, true, {}}, &error);
   ASSERT_TRUE(window) << error;
   std::vector<uint32_t> pixels(64 * 36, 0x00ff8000);
   window->presenter().present({pixels.data(), 64, 36, 64});
@@ -116,7 +116,7 @@ SDL_Window* openWindow() {
 
 TEST_F(WindowHostTest, TheWindowIsTitledWithTheGamesName) {
   std::string error;
-  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"Zephloop", 64, 36, false, false}, &error);
+  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"Zephloop", 64, 36, false, false, {}}, &error);
   ASSERT_TRUE(window) << error;
   SDL_Window* sdlWindow = openWindow();
   ASSERT_TRUE(sdlWindow);
@@ -130,7 +130,7 @@ TEST_F(WindowHostTest, OffscreenIsNoDisplayUnlessAskedFor) {
   unsetenv("SDL_VIDEODRIVER");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   std::string error;
-  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"test", 64, 36, false, false}, &error);
+  std::unique_ptr<host::WindowHost> window = host::WindowHost::open({"test", 64, 36, false, false, {}}, &error);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
   EXPECT_FALSE(window);
   EXPECT_NE(error.find("use --headless"), std::string::npos) << error;

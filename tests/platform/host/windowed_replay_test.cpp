@@ -56,7 +56,10 @@ TEST(WindowedReplay, ThePausedPanelNeverReachesTheFrames) {
   ASSERT_TRUE(server.running());
   hosttest::ProcessResult windowed = hosttest::runDemo(
       {"--replay", "run.rec"}, folder,
-      {{"XDG_DATA_HOME", folder + "/xdg"}, {"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"}});
+      {{"XDG_DATA_HOME", folder + "/xdg"},
+       {"XDG_STATE_HOME", folder + "/state"},
+       {"DISPLAY", server.display()},
+       {"SDL_VIDEODRIVER", "x11"}});
   EXPECT_EQ(windowed.status, 0) << windowed.err;
   EXPECT_NE(windowed.err.find("replayed 60 frames, 60 checked, all as recorded"), std::string::npos)
       << windowed.err;
