@@ -28,10 +28,6 @@ std::vector<uint8_t> rgbBytes(const video::Frame& frame) {
 
 std::string failure(const std::string& path, const char* reason) { return path + ": " + reason; }
 
-}  // namespace
-
-namespace {
-
 bool writeRgb(const video::Frame& frame, FILE* file, std::string* reason) {
   std::vector<uint8_t> bytes = rgbBytes(frame);
   png_image image{};
