@@ -44,7 +44,10 @@ std::string helpText(const std::string& programName, ModeSize defaultMode) {
   out << "\nThe data folder defaults to $XDG_DATA_HOME/" << programName
       << " (~/.local/share/" << programName << ").\n"
       << "Screenshots go to $XDG_PICTURES_DIR/<game> (~/Pictures/<game>).\n"
-      << "A bad option value exits with status 2.\n\n"
+      << "A bad option value exits with status 2.\n"
+      << "--screenshot and --record write PATH anew or replace it when it is a regular file;\n"
+      << "a symbolic link there is replaced, not followed (what it points to is left alone);\n"
+      << "a folder, a device or a FIFO is refused at the start.\n\n"
       << "Keys (by position; names as on a US layout). Pad 0:\n";
   for (const pad::KeyBinding& binding : pad::keyboardBindings()) {
     addRow(out, SDL_GetScancodeName(binding.scancode), binding.action);

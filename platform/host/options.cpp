@@ -121,6 +121,11 @@ Result checkCombinations(const Options& options) {
   if (options.replayPath && options.recordPath && *options.replayPath == *options.recordPath) {
     return OptionError{"--record: the recording would overwrite the replay it plays"};
   }
+  for (const ScreenshotRequest& shot : options.screenshots) {
+    if (options.replayPath && shot.path == *options.replayPath) {
+      return OptionError{"--screenshot: the picture would overwrite the replay it plays"};
+    }
+  }
   return std::nullopt;
 }
 

@@ -1,13 +1,16 @@
 #include "host/pictures_folder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "host/home_folder.h"
+#include "host/input_file.h"
 
 namespace fs = std::filesystem;
 
@@ -34,13 +37,28 @@ std::optional<std::string> picturesLineValue(std::string_view line, const std::s
   return std::nullopt;
 }
 
+// The file's first bytes, when it is a regular file: it is a few short
+// lines, so no more is read, and nothing else (a FIFO, a device) is.
+std::string userDirsText(const fs::path& path) {
+  constexpr size_t kMostBytes = size_t{64} << 10;
+  std::string reason;
+  int fd = openInputFile(path.string(), &reason);
+  if (fd < 0) return {};
+  InputFileBuffer buffer(fd);
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  std::string text(kMostBytes, '\0');
+  text.resize(static_cast<size_t>(buffer.sgetn(text.data(), static_cast<std::streamsize>(kMostBytes))));
+  return text;
+}
+
 std::optional<std::string> userDirsPictures(const std::string& home) {
   fs::path config = absoluteVariable("XDG_CONFIG_HOME").value_or(home + "/.config");
-  std::ifstream in(config / "user-dirs.dirs");
+  std::istringstream in(userDirsText(config / "user-dirs.dirs"));
   std::string line;
-  // The file is a few short lines; a line past any sane length is not read.
+  // A line past any sane length is not used.
   constexpr size_t kLongestLine = 4096;
-  for (int lines = 0; lines < 1000 && std::getline(in, line); ++lines) {
+  while (std::getline(in, line)) {
     if (line.size() > kLongestLine) continue;
     if (auto value = picturesLineValue(line, home)) return value;
   }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/output_file.h"
+
 namespace host {
 
 namespace {
@@ -26,6 +28,50 @@ std::vector<uint8_t> rgbBytes(const video::Frame& frame) {
 
 std::string failure(const std::string& path, const char* reason) { return path + ": " + reason; }
 
+bool writeRgb(const video::Frame& frame, FILE* file, std::string* reason) {
+  std::vector<uint8_t> bytes = rgbBytes(frame);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(frame.width);
+  image.height = static_cast<png_uint_32>(frame.height);
+  image.format = PNG_FORMAT_RGB;
+  if (png_image_write_to_stdio(&image, file, 0, bytes.data(), 0, nullptr) != 0) return true;
+  *reason = image.message;
+  return false;
+}
+
+// A numbered screenshot: a file of its own, made by this write or not at all.
+bool writeNewFile(const video::Frame& frame, const std::string& path, std::string* error) {
+  // "x": fail rather than open a file that exists.
+  FILE* file = std::fopen(path.c_str(), "wbx");
+  if (!file) {
+    *error = failure(path, std::strerror(errno));
+    return false;
+  }
+  std::string reason = "cannot finish writing";
+  bool written = writeRgb(frame, file, &reason);
+  bool closed = std::fclose(file) == 0;
+  if (written && closed) return true;
+  *error = failure(path, reason.c_str());
+  std::remove(path.c_str());  // made exclusively above: this write's own
+  return false;
+}
+
+// The target gets the finished picture in one rename, or stays as it was.
+bool replaceFile(const video::Frame& frame, const std::string& path, std::string* error) {
+  if (!mayWriteOutput(path, error)) return false;
+  std::string draft;
+  FILE* file = createDraft(path, &draft, error);
+  if (!file) return false;
+  std::string reason = "cannot finish writing";
+  bool written = writeRgb(frame, file, &reason);
+  bool closed = closeDraft(file);
+  if (written && closed && installDraft(draft, path, error)) return true;
+  if (!written || !closed) *error = failure(path, reason.c_str());
+  std::remove(draft.c_str());
+  return false;
+}
+
 }  // namespace
 
 bool writePng(const video::Frame& frame, const std::string& path, WriteMode mode,
@@ -34,26 +80,7 @@ bool writePng(const video::Frame& frame, const std::string& path, WriteMode mode
     *error = failure(path, "the frame is empty");
     return false;
   }
-  // "x": fail rather than open a file that exists.
-  FILE* file = std::fopen(path.c_str(), mode == WriteMode::NewFileOnly ? "wbx" : "wb");
-  if (!file) {
-    *error = failure(path, std::strerror(errno));
-    return false;
-  }
-  std::vector<uint8_t> bytes = rgbBytes(frame);
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(frame.width);
-  image.height = static_cast<png_uint_32>(frame.height);
-  image.format = PNG_FORMAT_RGB;
-  bool written = png_image_write_to_stdio(&image, file, 0, bytes.data(), 0, nullptr) != 0;
-  bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    *error = failure(path, written ? "cannot finish writing" : image.message);
-    std::remove(path.c_str());
-    return false;
-  }
-  return true;
+  return mode == WriteMode::NewFileOnly ? writeNewFile(frame, path, error) : replaceFile(frame, path, error);
 }
 
 namespace {

@@ -14,8 +14,11 @@ namespace host {
 enum class WriteMode { Replace, NewFileOnly };
 
 // Writes the frame as an 8-bit RGB PNG (the X byte is not shown, so it is
-// not kept). With NewFileOnly an existing file is never touched and the
-// write fails. False and a one-line reason on failure.
+// not kept). Replace writes a draft beside the path and renames it over
+// (output_file.h): only a regular file or a link is replaced, anything else
+// is refused, and a failed write leaves the path as it was. With NewFileOnly
+// an existing file is never touched and the write fails. False and a
+// one-line reason on failure.
 bool writePng(const video::Frame& frame, const std::string& path, WriteMode mode,
               std::string* error);
 

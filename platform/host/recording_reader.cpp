@@ -1,6 +1,7 @@
 #include "host/recording_reader.h"
 
-#include <fstream>
+#include <cstring>
+#include <istream>
 #include <optional>
 #include <set>
 #include <streambuf>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "host/base64.h"
+#include "host/input_file.h"
 #include "host/options.h"
 #include "host/recording_limits.h"
 #include "host/recording_tokens.h"
@@ -226,12 +228,20 @@ bool readRecording(std::istream& in, const std::string& name, Recording* recordi
 }
 
 bool readRecordingFile(const std::string& path, Recording* recording, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = path + ": cannot open the recording";
+  std::string reason;
+  int fd = openInputFile(path, &reason);
+  if (fd < 0) {
+    *error = path + ": cannot open the recording: " + reason;
     return false;
   }
-  return readRecording(in, path, recording, error);
+  InputFileBuffer buffer(fd);
+  std::istream in(&buffer);
+  bool read = readRecording(in, path, recording, error);
+  if (buffer.readError() != 0) {
+    *error = path + ": cannot read the recording: " + std::strerror(buffer.readError());
+    return false;
+  }
+  return read;
 }
 
 }  // namespace host

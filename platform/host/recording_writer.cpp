@@ -1,9 +1,7 @@
 #include "host/recording_writer.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "host/base64.h"
+#include "host/output_file.h"
 #include "host/recording_tokens.h"
 
 namespace host {
@@ -24,13 +22,8 @@ RecordingWriter::~RecordingWriter() {
 
 bool RecordingWriter::open(const std::string& path, std::string* error) {
   path_ = path;
-  partPath_ = path + ".part";
-  file_ = std::fopen(partPath_.c_str(), "wb");
-  if (!file_) {
-    *error = partPath_ + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  file_ = createDraft(path, &partPath_, error);
+  return file_ != nullptr;
 }
 
 void RecordingWriter::header(int64_t seed, int width, int height, const std::vector<DataFile>& files) {
@@ -50,14 +43,14 @@ void RecordingWriter::frame(const FrameRecord& record) { line(frameLine(record))
 bool RecordingWriter::finish(uint64_t endFrame, std::string* error) {
   if (!file_) return false;
   line("end " + std::to_string(endFrame));
-  bool closed = std::fclose(file_) == 0;
+  bool closed = closeDraft(file_);
   file_ = nullptr;
   if (failed_ || !closed) {
     *error = partPath_ + ": the recording could not be written completely";
     return false;
   }
-  if (std::rename(partPath_.c_str(), path_.c_str()) != 0) {
-    *error = path_ + ": " + std::strerror(errno);
+  if (!installDraft(partPath_, path_, error)) {
+    *error += " (the recording is left in " + partPath_ + ")";
     return false;
   }
   return true;

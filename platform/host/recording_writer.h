@@ -1,8 +1,9 @@
 // Writes a recording as it happens: the header and the data folder at the
 // start, one line per frame as each one completes, the end line last. The
-// lines go to PATH.part, flushed as they are written, and the file takes its
-// real name only once the end line is in: an earlier recording under the
-// same name is never replaced by a cut-short one.
+// lines go to a draft beside PATH (PATH.part, or PATH.2.part and on when
+// that is taken; output_file.h), flushed as they are written, and the file
+// takes its real name only once the end line is in: an earlier recording
+// under the same name is never replaced by a cut-short one.
 #pragma once
 
 #include <cstdio>

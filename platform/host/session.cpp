@@ -14,6 +14,7 @@
 #include "console/host.h"
 #include "host/data_folder.h"
 #include "host/gpu_threads.h"
+#include "host/output_file.h"
 #include "host/pictures_folder.h"
 #include "host/png_file.h"
 #include "host/recording_limits.h"
@@ -34,6 +35,17 @@ struct Failure {
   int status;
   std::string message;
 };
+
+// The files the run will write are refused before its first frame when
+// what stands at their path is not a regular file (output_file.h).
+std::optional<Failure> checkOutputs(const Options& options) {
+  std::string error;
+  for (const ScreenshotRequest& shot : options.screenshots) {
+    if (!mayWriteOutput(shot.path, &error)) return Failure{2, "--screenshot: " + error};
+  }
+  if (options.recordPath && !mayWriteOutput(*options.recordPath, &error)) return Failure{2, "--record: " + error};
+  return std::nullopt;
+}
 
 std::optional<Failure> loadReplay(RunState& state) {
   if (!state.options.replayPath) return std::nullopt;
@@ -151,6 +163,7 @@ std::optional<Failure> startRecording(RunState& state, int width, int height, in
 }
 
 std::optional<Failure> setUp(RunState& state) {
+  if (auto failure = checkOutputs(state.options)) return failure;
   if (auto failure = loadReplay(state)) return failure;
   int width = 0, height = 0;
   std::optional<int64_t> seed;

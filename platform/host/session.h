@@ -11,7 +11,8 @@ namespace host {
 // window or headless, recording or replay, and the hooks the console calls.
 // The identity names the window and the screenshots and gives the icon.
 // 0 when ready; otherwise a one-line error has been printed and the result
-// is the exit status (2 for a bad option value or replay file, 1 else).
+// is the exit status (2 for a bad option value, replay file or output path,
+// 1 else).
 int startSession(const Options& options, const ProgramIdentity& identity);
 
 // Completes the recording, checks that a replay ran to its end and that

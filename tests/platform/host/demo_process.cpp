@@ -1,12 +1,15 @@
 #include "demo_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace hosttest {
 
@@ -15,12 +18,21 @@ namespace {
 constexpr const char* kOut = ".demo-stdout";
 constexpr const char* kErr = ".demo-stderr";
 
+// A write past the limit then fails with EFBIG rather than killing the
+// child with SIGXFSZ (an ignored signal stays ignored across exec).
+bool limitFileSize(long bytes) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+  return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
 [[noreturn]] void execChild(const std::vector<std::string>& args, const std::string& folder,
-                            const Environment& env) {
+                            const Environment& env, const ChildLimits& limits) {
   if (chdir(folder.c_str()) != 0) _exit(127);
   int out = open(kOut, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   int err = open(kErr, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+  if (limits.fileBytes && !limitFileSize(*limits.fileBytes)) _exit(127);
   for (const auto& [name, value] : env) {
     if (value) {
       setenv(name.c_str(), value->c_str(), 1);
@@ -39,10 +51,10 @@ constexpr const char* kErr = ".demo-stderr";
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::string& folder,
-                           const Environment& env)
+                           const Environment& env, const ChildLimits& limits)
     : folder_(folder) {
   pid_ = fork();
-  if (pid_ == 0) execChild(args, folder, env);
+  if (pid_ == 0) execChild(args, folder, env, limits);
 }
 
 ProcessResult ChildProcess::wait() {
@@ -56,8 +68,28 @@ ProcessResult ChildProcess::wait() {
   return result;
 }
 
-ProcessResult runDemo(const std::vector<std::string>& args, const std::string& folder, const Environment& env) {
-  return ChildProcess(args, folder, env).wait();
+ProcessResult ChildProcess::waitAtMost(std::chrono::seconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  pid_t ended = -1;
+  while (pid_ > 0 && (ended = waitpid(pid_, &status, WNOHANG)) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid_, SIGKILL);  // killed: not exited, so the status stays -1
+      ended = waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ProcessResult result;
+  if (ended == pid_ && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  result.out = readText(folder_ + "/" + kOut);
+  result.err = readText(folder_ + "/" + kErr);
+  return result;
+}
+
+ProcessResult runDemo(const std::vector<std::string>& args, const std::string& folder, const Environment& env,
+                      const ChildLimits& limits) {
+  return ChildProcess(args, folder, env, limits).wait();
 }
 
 std::string readText(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,11 +21,21 @@ struct ProcessResult {
 // Environment changes: a value sets the variable, null removes it.
 using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
+// What the child may not exceed.
+struct ChildLimits {
+  // The size a file may grow to, as on a full disk: a write past it fails.
+  std::optional<long> fileBytes;
+};
+
 class ChildProcess {
  public:
-  ChildProcess(const std::vector<std::string>& args, const std::string& folder, const Environment& env = {});
+  ChildProcess(const std::vector<std::string>& args, const std::string& folder, const Environment& env = {},
+               const ChildLimits& limits = {});
   pid_t pid() const { return pid_; }
   ProcessResult wait();
+  // As wait(), but a child still running after `limit` is taken for hung:
+  // it is killed, and the status is -1.
+  ProcessResult waitAtMost(std::chrono::seconds limit);
 
  private:
   pid_t pid_ = -1;
@@ -33,7 +44,7 @@ class ChildProcess {
 
 // Starts the demo with these arguments and waits for it.
 ProcessResult runDemo(const std::vector<std::string>& args, const std::string& folder,
-                      const Environment& env = {});
+                      const Environment& env = {}, const ChildLimits& limits = {});
 
 std::string readText(const std::string& path);
 

@@ -1,9 +1,16 @@
 // Whole runs of the demo program: recording, replaying in another process
 // on another number of GPU threads, and the ways a run can fail.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -338,6 +345,8 @@ TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
       {"malformed replay", {"--headless", "--replay", "malformed.rec"}, 2, "malformed.rec:4: "},
       {"escaping path in a replay", {"--headless", "--replay", "escaping.rec"}, 2, "escaping.rec:4: "},
       {"endless replay", {"--headless", "--replay", "/dev/zero"}, 2, "/dev/zero:1: the line is longer than 2097152"},
+      {"a folder as the replay", {"--headless", "--replay", "big"}, 2,
+       "demo: big: cannot open the recording: it is a folder\n"},
       {"unwritable recording", {"--headless", "--record", "no/such/run.rec"}, 2, "demo: --record: "},
       {"data folder too large to record", {"--headless", "--data-dir", "big", "--record", "big.rec"}, 1,
        "save.bin is larger than 1048576 bytes"},
@@ -352,13 +361,88 @@ TEST_F(DemoRuns, BadCommandLinesAndFilesStopWithOneLine) {
 }
 
 TEST_F(DemoRuns, ARecordingThatCannotBeWrittenFailsTheRun) {
-  // A full disk: every write to the recording fails.
-  fs::create_symlink("/dev/full", path("full.rec.part"));
-  ProcessResult result = demo({"--headless", "--frames", "3", "--mode", "160x90", "--record", "full.rec"});
+  // A full disk: past its first 4 KiB, every write to the recording fails
+  // (the console's status lines and the error line stay well below).
+  ProcessResult result = runDemo({"--headless", "--frames", "200", "--mode", "160x90", "--record", "full.rec"},
+                                 folder_, {{"XDG_DATA_HOME", folder_ + "/xdg"}}, {.fileBytes = 4096});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("demo: --record: full.rec.part: the recording could not be written"), std::string::npos)
       << result.err;
   EXPECT_FALSE(fs::exists(path("full.rec")));
+}
+
+// What stands at an output's path before the run; false when it cannot be
+// made here (a device node needs root).
+struct OutputNode {
+  const char* name;
+  bool (*make)(const std::string& path);
+  fs::file_type type;
+  const char* is;  // as the refusal says it
+};
+
+const OutputNode kNodes[] = {
+    {"a folder", [](const std::string& p) { return fs::create_directory(p); }, fs::file_type::directory,
+     "a folder"},
+    {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0644) == 0; }, fs::file_type::fifo, "a FIFO"},
+    {"a device", [](const std::string& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+     fs::file_type::character, "a character device"},
+};
+
+TEST_F(DemoRuns, AnOutputThatIsNotAFileIsRefusedBeforeAnyFrame) {
+  for (const char* option : {"--screenshot", "--record"}) {
+    for (const OutputNode& node : kNodes) {
+      std::string name = std::string(option) + " to " + node.name;
+      fs::remove_all(path("out"));
+      if (!node.make(path("out"))) {
+        std::printf("[ SKIPPED  ] %s: cannot be made here (%s)\n", name.c_str(), std::strerror(errno));
+        continue;
+      }
+      // A reader, so that a write into the FIFO would not wait for one.
+      int reader = node.type == fs::file_type::fifo ? open(path("out").c_str(), O_RDONLY | O_NONBLOCK) : -1;
+      std::string value = std::string(option) == "--screenshot" ? "2:out" : "out";
+      ProcessResult result = demo({"--headless", "--frames", "3", "--mode", "160x90", option, value});
+      EXPECT_EQ(result.status, 2) << name;
+      EXPECT_EQ(result.err, "demo: " + std::string(option) + ": out is " + node.is + ", not a regular file\n")
+          << name;
+      EXPECT_EQ(result.out, "") << name << ": the console started";
+      EXPECT_EQ(fs::symlink_status(path("out")).type(), node.type) << name;
+      EXPECT_FALSE(fs::exists(path("out.part"))) << name;
+      if (reader >= 0) {
+        char byte;
+        EXPECT_LE(read(reader, &byte, 1), 0) << name << ": written into";
+        close(reader);
+      }
+    }
+  }
+}
+
+TEST_F(DemoRuns, AnOutputLinkIsReplacedAndWhatItPointsToLeftAlone) {
+  for (const char* victim : {"shot-victim", "record-victim", "draft-victim"}) std::ofstream(path(victim)) << "precious";
+  fs::create_symlink(path("shot-victim"), path("shot.png"));
+  fs::create_symlink(path("record-victim"), path("r.rec"));
+  // The name a recording's draft would take first, held by a link.
+  fs::create_symlink(path("draft-victim"), path("r.rec.part"));
+  ProcessResult result =
+      demo({"--headless", "--frames", "3", "--mode", "160x90", "--screenshot", "2:shot.png", "--record", "r.rec"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(fs::symlink_status(path("shot.png")).type(), fs::file_type::regular);
+  std::string error;
+  EXPECT_TRUE(host::readPng(path("shot.png"), &error)) << error;
+  EXPECT_EQ(fs::symlink_status(path("r.rec")).type(), fs::file_type::regular);
+  EXPECT_EQ(load("r.rec").endFrame, 3u);
+  EXPECT_TRUE(fs::is_symlink(path("r.rec.part")));
+  for (const char* victim : {"shot-victim", "record-victim", "draft-victim"}) {
+    EXPECT_EQ(hosttest::readText(path(victim)), "precious") << victim;
+  }
+}
+
+TEST_F(DemoRuns, AReplayFromAFifoNoOneWritesToDoesNotHoldUpTheStart) {
+  ASSERT_EQ(mkfifo(path("fifo.rec").c_str(), 0644), 0);
+  hosttest::ChildProcess child({"--headless", "--replay", "fifo.rec"}, folder_, {{"XDG_DATA_HOME", folder_ + "/xdg"}});
+  // Bounded, so that a start held up fails rather than hangs the test.
+  ProcessResult result = child.waitAtMost(std::chrono::seconds(60));
+  EXPECT_EQ(result.status, 2) << "held up or failed otherwise: " << result.err;
+  EXPECT_EQ(result.err, "demo: fifo.rec:1: the recording stops before its end line (was the run cut short?)\n");
 }
 
 TEST_F(DemoRuns, WithoutADisplayAWindowedRunSaysToUseHeadless) {

@@ -21,6 +21,15 @@ TEST(HelpText, NamesTheProgramsDefaultMode) {
   EXPECT_NE(host::helpText("quillmere", {960, 720}).find("video mode (default 960x720)"), std::string::npos);
 }
 
+TEST(HelpText, SaysWhatAnOutputPathMayBe) {
+  std::string text = host::helpText("coilrun");
+  for (const char* says : {"--screenshot and --record write PATH anew or replace it when it is a regular file",
+                           "a symbolic link there is replaced, not followed (what it points to is left alone)",
+                           "a folder, a device or a FIFO is refused at the start"}) {
+    EXPECT_NE(text.find(says), std::string::npos) << says;
+  }
+}
+
 TEST(HelpText, ListsEveryKeyWithWhatItDoes) {
   std::string text = host::helpText("quillmere");
   for (const pad::KeyBinding& binding : pad::keyboardBindings()) {

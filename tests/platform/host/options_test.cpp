@@ -130,6 +130,7 @@ TEST(Options, ABadValueIsOneLineNamingTheOption) {
       {{"--replay", "r.txt", "--mode", "640x480"}, "--mode"},
       {{"--replay", "r.txt", "--seed", "1"}, "--seed"},
       {{"--replay", "r.txt", "--record", "r.txt"}, "--record"},
+      {{"--replay", "r.txt", "--screenshot", "5:r.txt"}, "--screenshot"},
   };
   for (const BadCase& c : cases) {
     host::ParseResult result = parse(c.args);

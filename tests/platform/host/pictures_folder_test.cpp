@@ -1,10 +1,15 @@
 #include "host/pictures_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -92,6 +97,32 @@ TEST_F(PicturesFolder, TheDesktopsFileIsFoundUnderXdgConfigHome) {
   std::ofstream(home_ + "/elsewhere/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
   ScopedVariable config("XDG_CONFIG_HOME", (home_ + "/elsewhere").c_str());
   EXPECT_EQ(host::picturesFolder(), home_ + "/Fotos");
+}
+
+// Asked at a windowed start: no node at the desktop's file may hold it up.
+TEST_F(PicturesFolder, ADesktopsFileThatIsNotAFileIsPassedOver) {
+  const std::pair<const char*, int (*)(const char*)> cases[] = {
+      {"a FIFO no one writes to", [](const char* p) { return mkfifo(p, 0644); }},
+      {"a folder", [](const char* p) { return mkdir(p, 0755); }},
+  };
+  ScopedVariable home("HOME", home_.c_str());
+  ScopedVariable config("XDG_CONFIG_HOME", nullptr);
+  ScopedVariable pictures("XDG_PICTURES_DIR", nullptr);
+  std::string path = home_ + "/.config/user-dirs.dirs";
+  for (const auto& [name, make] : cases) {
+    fs::remove_all(home_ + "/.config");
+    fs::create_directories(home_ + "/.config");
+    ASSERT_EQ(make(path.c_str()), 0) << name;
+    std::future<std::string> folder = std::async(std::launch::async, host::picturesFolder);
+    // Bounded, so that a start held up fails the test instead of hanging
+    // it: a writer that comes and goes lets a waiting open go on.
+    if (folder.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      ADD_FAILURE() << name << ": held up";
+      int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) close(writer);
+    }
+    EXPECT_EQ(folder.get(), home_ + "/Pictures") << name;
+  }
 }
 
 TEST_F(PicturesFolder, EachGameHasAFolderNamedAfterIt) {

@@ -1,7 +1,14 @@
 #include "host/png_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -54,6 +61,72 @@ TEST_F(PngFiles, NewFileOnlyNeverReplacesAFile) {
   in >> content;
   EXPECT_EQ(content, "precious");
   EXPECT_TRUE(host::writePng(padded.frame(), file("taken.png"), host::WriteMode::Replace, &error));
+}
+
+// What stands at the path before a Replace write; null when the node
+// cannot be made here (a device node needs root).
+struct ReplaceCase {
+  const char* name;
+  bool (*make)(const std::string& path, const std::string& folder);
+  fs::file_type kept;  // what is at the path afterwards: a regular file when written
+  const char* refusal;  // null when written, else what the reason ends with
+};
+
+bool linkToVictim(const std::string& path, const std::string& folder) {
+  fs::create_symlink(folder + "/victim", path);
+  return true;
+}
+bool linkToFullDevice(const std::string& path, const std::string&) {
+  fs::create_symlink("/dev/full", path);
+  return true;
+}
+bool makeFolder(const std::string& path, const std::string&) { return fs::create_directory(path); }
+bool makeFifo(const std::string& path, const std::string&) { return mkfifo(path.c_str(), 0644) == 0; }
+bool makeNullDevice(const std::string& path, const std::string&) {
+  return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+TEST_F(PngFiles, ReplaceNeverWritesThroughALinkOrIntoWhatIsNotAFile) {
+  std::ofstream(file("victim")) << "precious";
+  const ReplaceCase cases[] = {
+      {"a link to a file", linkToVictim, fs::file_type::regular, nullptr},
+      {"a link to a full disk", linkToFullDevice, fs::file_type::regular, nullptr},
+      {"a folder", makeFolder, fs::file_type::directory, " is a folder, not a regular file"},
+      {"a FIFO that is read", makeFifo, fs::file_type::fifo, " is a FIFO, not a regular file"},
+      {"a device", makeNullDevice, fs::file_type::character, " is a character device, not a regular file"},
+  };
+  PaddedFrame padded;
+  for (const ReplaceCase& c : cases) {
+    std::string path = file("shot.png");
+    fs::remove_all(path);
+    if (!c.make(path, folder_)) {
+      std::printf("[ SKIPPED  ] %s: cannot be made here (%s)\n", c.name, std::strerror(errno));
+      continue;
+    }
+    // A reader, so that a write into the FIFO would not wait for one.
+    int reader = c.kept == fs::file_type::fifo ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    std::string error;
+    EXPECT_EQ(host::writePng(padded.frame(), path, host::WriteMode::Replace, &error), c.refusal == nullptr)
+        << c.name;
+    if (c.refusal) {
+      EXPECT_EQ(error, path + c.refusal) << c.name;
+    }
+    EXPECT_EQ(fs::symlink_status(path).type(), c.kept) << c.name;
+    if (c.kept == fs::file_type::regular) {
+      EXPECT_TRUE(host::readPng(path, &error)) << c.name << ": " << error;
+    }
+    if (reader >= 0) {
+      char byte;
+      EXPECT_LE(read(reader, &byte, 1), 0) << c.name << ": written into";
+      close(reader);
+    }
+    EXPECT_FALSE(fs::exists(path + ".part")) << c.name;
+  }
+  EXPECT_TRUE(fs::exists("/dev/full"));
+  std::ifstream in(file("victim"));
+  std::string content;
+  in >> content;
+  EXPECT_EQ(content, "precious");
 }
 
 TEST_F(PngFiles, FailuresSayWhichFile) {
