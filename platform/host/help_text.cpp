@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/host_keys.h"
+#include "host/key_file_reader.h"
 #include "pad/keyboard_bindings.h"
 
 namespace host {
@@ -48,11 +49,26 @@ std::string helpText(const std::string& programName, ModeSize defaultMode) {
       << "--screenshot and --record write PATH anew or replace it when it is a regular file;\n"
       << "a symbolic link there is replaced, not followed (what it points to is left alone);\n"
       << "a folder, a device or a FIFO is refused at the start.\n\n"
-      << "Keys (by position; names as on a US layout). Pad 0:\n";
-  for (const pad::KeyBinding& binding : pad::keyboardBindings()) {
-    addRow(out, SDL_GetScancodeName(binding.scancode), binding.action);
+      << "Keys (by position; names as on a US layout). Pad 0, by default:\n";
+  for (const pad::KeyBinding& binding : pad::defaultKeyBindings()) {
+    std::string action = binding.action->description;
+    if (binding.deflection < 1.0) {
+      action += " (" + std::to_string(static_cast<int>(binding.deflection * 100 + 0.5)) + "% of the way)";
+    }
+    addRow(out, SDL_GetScancodeName(binding.scancode), action);
   }
-  out << "Game controllers are pads 0-3 in the order they connect; the keyboard adds to pad 0.\n"
+  out << "In a game that turns its camera by the right stick (Maskopol), the mouse turns it\n"
+      << "while the game runs; the system menu or another window lets go of the pointer.\n"
+      << "Game controllers are pads 0-3 in the order they connect; the keyboard adds to pad 0.\n"
+      << "\nKeys can be bound in " << keyFilePath(programName) << "\n"
+      << "($XDG_CONFIG_HOME/" << programName << "/keys.conf, ~/.config/" << programName
+      << "/keys.conf when unset), one KEY = ACTION a line:\n"
+      << "  # a comment\n"
+      << "  Space = Cross\n"
+      << "  U = right stick up 60%      (how far a stick key pushes, 1-100%)\n"
+      << "  Q = none                    (the key does nothing)\n"
+      << "Actions: the names above (\"left stick up\", \"direction pad left\", \"L3\", ...).\n"
+      << "A key named there loses its default; a bad line is reported and skipped.\n\n"
       << "Window:\n";
   addRow(out, SDL_GetScancodeName(kMenuKey), "open or close the system menu (also the guide button)");
   addRow(out, std::string(SDL_GetScancodeName(kFullscreenKey)) + ", Alt+Enter", "fullscreen on or off");

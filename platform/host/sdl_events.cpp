@@ -16,6 +16,7 @@ void EventRouter::route(const SDL_Event& event) {
     case SDL_WINDOWEVENT: window(event.window); break;
     case SDL_KEYDOWN: keyDown(event.key); break;
     case SDL_KEYUP: pads_.keyboard().release(event.key.keysym.scancode); break;
+    case SDL_MOUSEMOTION: pads_.mouse().move(event.motion.xrel, event.motion.yrel); break;
     case SDL_CONTROLLERDEVICEADDED: controllerAdded(event.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN: controllerButton(event.cbutton, true); break;
@@ -49,10 +50,14 @@ void EventRouter::keyDown(const SDL_KeyboardEvent& key) {
 void EventRouter::window(const SDL_WindowEvent& window) {
   if (window.event == SDL_WINDOWEVENT_CLOSE) {
     hostPostSystemEvent(SYSUTIL_EXIT_GAME);
+  } else if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    pads_.mouse().setFocused(true);
   } else if (window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_MINIMIZED ||
              window.event == SDL_WINDOWEVENT_HIDDEN) {
-    // Keys released elsewhere never reach us: forget them, and pause.
+    // Keys released elsewhere never reach us: forget them, let go of the
+    // mouse, and pause.
     pads_.keyboard().releaseAll();
+    pads_.mouse().setFocused(false);
     menu_.open();
   }
 }

@@ -1,6 +1,6 @@
 // Turns the window's SDL events into what the console sees: system events
-// (quit, menu opened and closed), pad records (controllers, keyboard), and
-// the host's own window actions.
+// (quit, menu opened and closed), pad records (controllers, keyboard,
+// mouse), and the host's own window actions.
 #pragma once
 
 #include <SDL.h>

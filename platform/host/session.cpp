@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/gpu_debug.h"
 #include "console/host.h"
 #include "host/data_folder.h"
 #include "host/gpu_threads.h"
+#include "host/key_file_reader.h"
 #include "host/output_file.h"
 #include "host/pictures_folder.h"
 #include "host/png_file.h"
@@ -131,6 +133,17 @@ void setIcon(const RunState& state, WindowHost& window) {
   window.setIcon(*icon);
 }
 
+// The player's keys, and the mouse for a game that turns its camera by the
+// right stick. A replay is not steered: its mouse stays the pointer.
+void setControls(const RunState& state, WindowHost& window) {
+  std::vector<std::string> messages;
+  pad::KeyBindings bindings = loadKeyBindings(keyFilePath(state.options.programName), &messages);
+  for (const std::string& message : messages) {
+    std::fprintf(stderr, "%s: %s\n", state.options.programName.c_str(), message.c_str());
+  }
+  window.setControls(std::move(bindings), state.identity.mouseTurnsRightStick && !state.replayer);
+}
+
 std::optional<Failure> openWindow(RunState& state, int width, int height) {
   if (state.options.headless) return std::nullopt;
   // How the player left the window last time; --mode is the console's, not
@@ -142,6 +155,7 @@ std::optional<Failure> openWindow(RunState& state, int width, int height) {
   state.window = WindowHost::open(settings, &error);
   if (!state.window) return Failure{1, error};
   setIcon(state, *state.window);
+  setControls(state, *state.window);
   video::setPresenter(&state.window->presenter());
   state.keyScreenshots = std::make_unique<NumberedPng>(
       screenshotFolder(state.displayName, state.options.programName), state.displayName);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "console/sysutil.h"
+#include "host/panel_key_rows.h"
 #include "host/quit_signals.h"
 #include "sysutil/event_hooks.h"
 
@@ -67,11 +68,29 @@ WindowHost::~WindowHost() {
 void WindowHost::pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) router_->route(event);
+  followMouse();
 }
 
 void WindowHost::setMenuShown(bool shown) {
   menuShown_ = shown;
   presenter_->setMenuShown(shown);
+  pads_.mouse().setPaused(shown);
+  followMouse();
+}
+
+void WindowHost::setControls(pad::KeyBindings bindings, bool mouseTurnsRightStick) {
+  presenter_->setPanelRows(panelKeyRows(bindings, mouseTurnsRightStick));
+  pads_.keyboard().setBindings(std::move(bindings));
+  pads_.mouse().setEnabled(mouseTurnsRightStick);
+  pads_.mouse().setFocused((SDL_GetWindowFlags(presenter_->window()) & SDL_WINDOW_INPUT_FOCUS) != 0);
+  followMouse();
+}
+
+void WindowHost::followMouse() {
+  bool steers = pads_.mouse().steers();
+  if (steers == mouseHeld_) return;
+  mouseHeld_ = steers;
+  SDL_SetRelativeMouseMode(steers ? SDL_TRUE : SDL_FALSE);
 }
 
 bool WindowHost::takeScreenshotRequest() {

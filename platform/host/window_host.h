@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/sdl_controllers.h"
 #include "host/png_file.h"
@@ -38,11 +39,18 @@ class WindowHost {
   // then shows its panel over the picture, and the quit key quits.
   void setMenuShown(bool shown);
 
+  // The controls in force: pad 0's keys (the defaults, or as the key file
+  // says) and whether the mouse turns the right stick (pad::MouseStick).
+  // The paused panel lists them.
+  void setControls(pad::KeyBindings bindings, bool mouseTurnsRightStick);
+
   // Whether the screenshot key was pressed since the last call.
   bool takeScreenshotRequest();
 
  private:
   WindowHost();
+  // Holds the pointer (relative mouse mode) exactly while the mouse steers.
+  void followMouse();
 
   pad::HostPads pads_{true};
   sysutil::SystemMenu menu_;
@@ -51,6 +59,7 @@ class WindowHost {
   std::unique_ptr<EventRouter> router_;
   bool screenshotRequested_ = false;
   bool menuShown_ = false;
+  bool mouseHeld_ = false;
 };
 
 }  // namespace host

@@ -36,6 +36,11 @@ PortRecords HostPads::ports() const {
   if (withKeyboard_) {
     PadData keys = keyboard_.data();
     records[0] = {true, records[0].connected ? combine(keys, records[0].data) : keys};
+    StickReading mouse = mouse_.reading();
+    if (!mouse.atRest()) {
+      records[0].data.ANA_R_H = mouse.horizontal;
+      records[0].data.ANA_R_V = mouse.vertical;
+    }
   }
   return records;
 }
@@ -43,6 +48,7 @@ PortRecords HostPads::ports() const {
 PortRecords HostPads::poll() {
   PortRecords records = ports();
   keyboard_.polled();
+  mouse_.polled();
   controllers_.polled();
   return records;
 }

@@ -1,6 +1,6 @@
 // What the host's input devices make of pad ports 0-3: the game controllers
-// on their ports, and the keyboard on port 0 (together with a controller
-// there, if one is).
+// on their ports, and the keyboard and the mouse on port 0 (together with a
+// controller there, if one is).
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include "console/pad.h"
 #include "pad/controller_pads.h"
 #include "pad/keyboard_pad.h"
+#include "pad/mouse_stick.h"
 
 namespace pad {
 
@@ -24,10 +25,14 @@ class HostPads {
   explicit HostPads(bool withKeyboard) : withKeyboard_(withKeyboard) {}
 
   KeyboardPad& keyboard() { return keyboard_; }
+  const KeyboardPad& keyboard() const { return keyboard_; }
+  MouseStick& mouse() { return mouse_; }
+  const MouseStick& mouse() const { return mouse_; }
   ControllerPads& controllers() { return controllers_; }
 
   // Buttons of the keyboard and a controller on the same port add up; a
-  // stick pushed on the keyboard overrides the controller's. A press since
+  // stick pushed on the keyboard overrides the controller's, and the mouse
+  // pushing the right stick overrides both. A press since
   // the last poll counts as down, released or not.
   PortRecords ports() const;
 
@@ -38,6 +43,7 @@ class HostPads {
  private:
   bool withKeyboard_;
   KeyboardPad keyboard_;
+  MouseStick mouse_;
   ControllerPads controllers_;
 };
 

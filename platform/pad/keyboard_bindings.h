@@ -1,27 +1,36 @@
-// The keyboard's default bindings for pad 0. Keys are bound by scancode
-// (their position), so the same places work on any layout; the names shown
-// are those of a US layout.
+// Which keys drive pad 0. Keys are bound by scancode (their position), so
+// the same places work on any layout; the names shown are those of a US
+// layout.
 #pragma once
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <span>
+#include <vector>
+
+#include "pad/pad_actions.h"
 
 namespace pad {
 
-enum class Stick : uint8_t { None, Left, Right };
-
 struct KeyBinding {
   SDL_Scancode scancode;
-  uint16_t button;  // PAD_BTN_* bit, or 0 for a stick direction
-  Stick stick;      // which stick the key pushes, if not a button
-  int8_t dx;        // -1 left, +1 right
-  int8_t dy;        // -1 up, +1 down
-  const char* action;
+  const PadAction* action;  // one of padActions()
+  // How far a stick direction key pushes its stick, above 0 up to 1 (the
+  // whole way); 1 for buttons.
+  double deflection;
 };
 
-// Every binding: both sticks in four directions and all sixteen buttons.
-std::span<const KeyBinding> keyboardBindings();
+using KeyBindings = std::vector<KeyBinding>;
+
+// The right stick's keys turn Maskopol's camera: pushed the whole way a
+// 0.1 s tap turns it some 45 degrees, too far to aim by. This much of the
+// way turns it about 165 degrees a second.
+constexpr double kRightStickKeyDeflection = 0.4;
+
+// The default keys: both sticks in four directions and all sixteen
+// buttons, one key each, in the order of padActions().
+KeyBindings defaultKeyBindings();
+
+// The keys bound to an action, in binding order.
+std::vector<SDL_Scancode> keysFor(const KeyBindings& bindings, const PadAction& action);
 
 }  // namespace pad

@@ -1,9 +1,9 @@
 #include "pad/keyboard_pad.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "console/host.h"
-#include "pad/keyboard_bindings.h"
 
 namespace pad {
 
@@ -11,10 +11,10 @@ namespace {
 
 bool validKey(SDL_Scancode key) { return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES; }
 
-// -1, 0 or +1 onto 0, 128 or 255.
-uint16_t stickReading(int direction) {
-  direction = std::clamp(direction, -1, 1);
-  return direction < 0 ? 0 : direction > 0 ? 255 : 128;
+// A push from -1 to +1 (clamped) onto 0..255: -1 is 0, 0 is 128, +1 is 255.
+uint16_t stickReading(double push) {
+  push = std::clamp(push, -1.0, 1.0);
+  return static_cast<uint16_t>(128 + std::lround(push * (push < 0 ? 128.0 : 127.0)));
 }
 
 }  // namespace
@@ -39,16 +39,17 @@ void KeyboardPad::polled() { pressedSincePoll_.reset(); }
 PadData KeyboardPad::data() const {
   PadData data = hostPadAtRest();
   const std::bitset<SDL_NUM_SCANCODES> down = held_ | pressedSincePoll_;
-  int leftX = 0, leftY = 0, rightX = 0, rightY = 0;
-  for (const KeyBinding& binding : keyboardBindings()) {
+  double leftX = 0, leftY = 0, rightX = 0, rightY = 0;
+  for (const KeyBinding& binding : bindings_) {
     if (!down.test(binding.scancode)) continue;
-    data.buttons |= binding.button;
-    if (binding.stick == Stick::Left) {
-      leftX += binding.dx;
-      leftY += binding.dy;
-    } else if (binding.stick == Stick::Right) {
-      rightX += binding.dx;
-      rightY += binding.dy;
+    const PadAction& action = *binding.action;
+    data.buttons |= action.button;
+    if (action.stick == Stick::Left) {
+      leftX += action.dx * binding.deflection;
+      leftY += action.dy * binding.deflection;
+    } else if (action.stick == Stick::Right) {
+      rightX += action.dx * binding.deflection;
+      rightY += action.dy * binding.deflection;
     }
   }
   data.ANA_L_H = stickReading(leftX);

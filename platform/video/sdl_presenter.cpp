@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "video/letterbox.h"
 #include "video/window_manager.h"
@@ -97,6 +98,11 @@ void SdlPresenter::setMenuShown(bool shown) {
   menuShown_ = shown;
   stale_ = true;
   if (!shown) std::vector<uint32_t>().swap(onScreen_);
+}
+
+void SdlPresenter::setPanelRows(PanelContent content) {
+  panel_->setContent(std::move(content));
+  stale_ = true;
 }
 
 void SdlPresenter::present(const Frame& frame) {

@@ -65,6 +65,8 @@ class SdlPresenter : public Presenter {
   // Whether the system menu is open, as the game was told: the host's
   // panel is then drawn over the picture.
   void setMenuShown(bool shown);
+  // What the panel lists: the controls in force.
+  void setPanelRows(PanelContent content);
 
   void present(const Frame& frame) override;
   void toggleFullscreen();

@@ -1,5 +1,5 @@
-// What the desktop shows of a program: its name, its icon and the video mode
-// it starts in, as the console shows a title's name and icon from its
+// What the desktop shows of a program: its name, its icon, the video mode
+// it starts in and whether the mouse may turn its camera, as the console shows a title's name and icon from its
 // package and runs it in the mode the console is set to. Every executable
 // defines programIdentity; its build generates the definition from the
 // game's settings (add_game), so the host shows the game without knowing
@@ -14,6 +14,7 @@ struct ProgramIdentity {
   std::size_t iconPngSize;
   int modeWidth;                       // the video mode when the command line names none
   int modeHeight;
+  bool mouseTurnsRightStick;           // the game turns its camera by the right stick alone
 };
 
 extern const ProgramIdentity programIdentity;

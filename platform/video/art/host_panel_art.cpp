@@ -1,129 +1,144 @@
-// Generator of the host's paused panel: a dark rounded box with "Paused"
-// and the keys that resume and quit, drawn at each scale of
-// kPanelRenderings and stacked in one image (video/host_panel_layout.h).
-// This file is the art's source: change it and rebuild to change it.
+// Generator of the glyphs the host's paused panel is set in: three faces
+// (the title, the keys in bold, what they do in regular) at each scale of
+// kPanelRenderings, the printable ASCII characters of each, packed row by
+// row into one atlas of white with the glyphs' coverage as alpha, and the
+// table of where each glyph lies (video/panel_glyphs.h). The panel itself
+// (box, title, rows) is laid out and painted by the host at run time, from
+// the keys in force. This file is the art's source: change it and rebuild.
 //
-//   host_panel_art OUTPUT.png BOLD_FONT REGULAR_FONT
+//   host_panel_art OUTPUT.png OUTPUT.cpp BOLD_FONT REGULAR_FONT
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/artkit/color.h"
 #include "tools/artkit/font_face.h"
 #include "tools/artkit/image.h"
 #include "tools/artkit/png_file.h"
-#include "tools/artkit/shapes.h"
-#include "tools/artkit/text_line.h"
 #include "video/host_panel_layout.h"
+#include "video/panel_glyphs.h"
 
 namespace {
 
-constexpr uint32_t kEdge = 0xff4a5f8a;     // the box's rim
-constexpr uint32_t kFill = 0xff101828;     // the box
-constexpr uint32_t kRule = 0xff2e3d5c;     // the line under the title
-constexpr uint32_t kTitle = 0xfff2f5ff;
-constexpr uint32_t kAction = 0xffc3cde0;   // what a key does
-constexpr uint32_t kKey = 0xffffd36b;      // the key itself
-
 // Cap height of the DejaVu sans faces, as a fraction of the em.
 constexpr double kCapHeight = 0.729;
+constexpr int kAtlasWidth = 2048;
+constexpr int kGap = 1;  // free texels around each glyph
 
-// Every length below is at scale 1, in pixels.
-constexpr double kMargin = 22;
-constexpr double kRadius = 12;
-constexpr double kRim = 1.5;
-constexpr double kTitleCaps = 20, kTitleBaseline = 44;
-constexpr double kRuleY = 60;
-constexpr double kBodyCaps = 11;
-
-struct Row {
-  const char* action;
-  const char* key;
-  double baseline;
-};
-constexpr Row kRows[] = {{"Resume", "Esc or guide button", 92}, {"Quit", "Q", 120}};
-
-struct Fonts {
-  art::FontFace& bold;
-  art::FontFace& regular;
+struct Placed {
+  art::RenderedGlyph glyph;
+  video::PanelGlyph where{};
 };
 
-void drawBox(art::Image& image, const video::PanelRendering& r) {
-  const double s = r.scale;
-  const double cx = r.width / 2.0, cy = r.top + r.height / 2.0;
-  const double halfWidth = r.width / 2.0 - 1.0, halfHeight = r.height / 2.0 - 1.0;
-  auto box = [&](double inset, uint32_t color) {
-    art::paintShape(
-        image, 0, r.top, r.width, r.height,
-        [=](double x, double y) {
-          return art::roundedBoxDistance(x, y, cx, cy, halfWidth - inset, halfHeight - inset, kRadius * s - inset);
-        },
-        [=](int, int) { return color; });
-  };
-  box(0.0, kEdge);
-  box(kRim * s, kFill);
-  const double ruleHalf = std::max(0.5, 0.5 * s);
-  art::paintShape(
-      image, 0, r.top, r.width, r.height,
-      [=](double x, double y) {
-        return art::roundedBoxDistance(x, y, cx, r.top + kRuleY * s, r.width / 2.0 - kMargin * s, ruleHalf, ruleHalf);
-      },
-      [](int, int) { return kRule; });
+struct Packer {
+  int x = kGap, y = kGap, rowHeight = 0;
+
+  void place(video::PanelGlyph& where) {
+    if (x + where.width + kGap > kAtlasWidth) {
+      x = kGap;
+      y += rowHeight + kGap;
+      rowHeight = 0;
+    }
+    where.x = static_cast<int16_t>(x);
+    where.y = static_cast<int16_t>(y);
+    x += where.width + kGap;
+    rowHeight = std::max<int>(rowHeight, where.height);
+  }
+  int height() const { return y + rowHeight + kGap; }
+};
+
+std::vector<Placed> renderFace(art::FontFace& face, double caps, Packer& packer) {
+  face.setSize(caps / kCapHeight, 1.0);
+  std::vector<Placed> glyphs;
+  for (int i = 0; i < video::kPanelGlyphCount; ++i) {
+    Placed placed;
+    placed.glyph = face.render(static_cast<uint32_t>(video::kPanelFirstGlyph + i), 0.0);
+    const art::Coverage& fill = placed.glyph.fill;
+    placed.where.width = static_cast<int16_t>(fill.width);
+    placed.where.height = static_cast<int16_t>(fill.height);
+    placed.where.left = static_cast<int16_t>(fill.left);
+    placed.where.top = static_cast<int16_t>(fill.top);
+    placed.where.advance = static_cast<float>(placed.glyph.advance);
+    if (!fill.empty()) packer.place(placed.where);
+    glyphs.push_back(std::move(placed));
+  }
+  return glyphs;
 }
 
-void setCaps(art::FontFace& face, double caps) { face.setSize(caps / kCapHeight, 1.0); }
-
-bool drawText(art::Image& image, const video::PanelRendering& r, Fonts fonts, std::string* error) {
-  const double s = r.scale;
-  setCaps(fonts.bold, kTitleCaps * s);
-  const double titleWidth = art::textWidth(fonts.bold, "Paused", 0.0);
-  art::drawText(image, fonts.bold, "Paused", (r.width - titleWidth) / 2.0,
-                static_cast<int>(std::lround(r.top + kTitleBaseline * s)), 0.0, 0.0, 0, [](int, int) { return kTitle; });
-  for (const Row& row : kRows) {
-    const int baseline = static_cast<int>(std::lround(r.top + row.baseline * s));
-    setCaps(fonts.regular, kBodyCaps * s);
-    const double actionWidth = art::textWidth(fonts.regular, row.action, 0.0);
-    art::drawText(image, fonts.regular, row.action, kMargin * s, baseline, 0.0, 0.0, 0,
-                  [](int, int) { return kAction; });
-    setCaps(fonts.bold, kBodyCaps * s);
-    const double keyWidth = art::textWidth(fonts.bold, row.key, 0.0);
-    if (kMargin * s + actionWidth + 2 * kMargin * s + keyWidth > r.width - kMargin * s) {
-      *error = std::string("the row \"") + row.action + "\" does not fit the panel at scale " + std::to_string(s);
-      return false;
+void paint(art::Image& atlas, const Placed& placed) {
+  const art::Coverage& fill = placed.glyph.fill;
+  for (int row = 0; row < fill.height; ++row) {
+    for (int col = 0; col < fill.width; ++col) {
+      uint32_t alpha = fill.alpha[static_cast<size_t>(row) * fill.width + col];
+      atlas.at(placed.where.x + col, placed.where.y + row) = (alpha << 24) | 0xffffffu;
     }
-    art::drawText(image, fonts.bold, row.key, r.width - kMargin * s - keyWidth, baseline, 0.0, 0.0, 0,
-                  [](int, int) { return kKey; });
   }
-  return true;
+}
+
+std::string table(const std::vector<std::vector<Placed>>& faces, int height) {
+  std::ostringstream out;
+  out << "// Generated by host_panel_art (platform/video/art); do not edit.\n"
+      << "#include \"video/panel_glyphs.h\"\n\nnamespace video {\n\n"
+      << "const int kPanelAtlasWidth = " << kAtlasWidth << ";\n"
+      << "const int kPanelAtlasHeight = " << height << ";\n"
+      << "const PanelGlyph kPanelGlyphs[][kPanelFaceCount][kPanelGlyphCount] = {\n";
+  for (size_t f = 0; f < faces.size(); ++f) {
+    if (f % video::kPanelFaceCount == 0) out << "  {\n";
+    out << "    {\n";
+    for (const Placed& p : faces[f]) {
+      const video::PanelGlyph& g = p.where;
+      char advance[32];
+      std::snprintf(advance, sizeof advance, "%.4ff", static_cast<double>(g.advance));
+      out << "      {" << g.x << ", " << g.y << ", " << g.width << ", " << g.height << ", " << g.left << ", " << g.top
+          << ", " << advance << "},\n";
+    }
+    out << "    },\n";
+    if (f % video::kPanelFaceCount == video::kPanelFaceCount - 1) out << "  },\n";
+  }
+  out << "};\n\n}  // namespace video\n";
+  return out.str();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: host_panel_art OUTPUT.png BOLD_FONT REGULAR_FONT\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: host_panel_art OUTPUT.png OUTPUT.cpp BOLD_FONT REGULAR_FONT\n");
     return 2;
   }
   std::string error;
-  auto bold = art::FontFace::open(argv[2], error);
-  auto regular = bold ? art::FontFace::open(argv[3], error) : nullptr;
+  auto bold = art::FontFace::open(argv[3], error);
+  auto regular = bold ? art::FontFace::open(argv[4], error) : nullptr;
   if (!regular) {
     std::fprintf(stderr, "host_panel_art: %s\n", error.c_str());
     return 1;
   }
-  // Clear pixels carry the rim's colour, so that filtering at the box's
-  // edge does not darken it.
-  art::Image image = art::makeImage(video::kPanelImageWidth, video::kPanelImageHeight, art::withAlpha(kEdge, 0));
+  Packer packer;
+  std::vector<std::vector<Placed>> faces;
   for (const video::PanelRendering& r : video::kPanelRenderings) {
-    drawBox(image, r);
-    if (!drawText(image, r, {*bold, *regular}, &error)) {
-      std::fprintf(stderr, "host_panel_art: %s\n", error.c_str());
-      return 1;
-    }
+    faces.push_back(renderFace(*bold, video::kPanelTitleCaps * r.scale, packer));
+    faces.push_back(renderFace(*bold, video::kPanelBodyCaps * r.scale, packer));
+    faces.push_back(renderFace(*regular, video::kPanelBodyCaps * r.scale, packer));
   }
-  if (!art::writePngFile(argv[1], image, error)) {
+  // Clear texels are white too, so that filtering at a glyph's edge keeps
+  // its colour.
+  art::Image atlas = art::makeImage(kAtlasWidth, packer.height(), 0x00ffffffu);
+  for (const auto& face : faces) {
+    for (const Placed& placed : face) paint(atlas, placed);
+  }
+  if (!art::writePngFile(argv[1], atlas, error)) {
     std::fprintf(stderr, "host_panel_art: %s\n", error.c_str());
+    return 1;
+  }
+  std::ofstream source(argv[2], std::ios::binary);
+  source << table(faces, packer.height());
+  if (!source.flush()) {
+    std::fprintf(stderr, "host_panel_art: %s: cannot write\n", argv[2]);
     return 1;
   }
   return 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "pad/keyboard_bindings.h"
 
 namespace {
@@ -32,17 +34,26 @@ TEST(HelpText, SaysWhatAnOutputPathMayBe) {
 
 TEST(HelpText, ListsEveryKeyWithWhatItDoes) {
   std::string text = host::helpText("quillmere");
-  for (const pad::KeyBinding& binding : pad::keyboardBindings()) {
+  for (const pad::KeyBinding& binding : pad::defaultKeyBindings()) {
     std::string row = std::string("  ") + SDL_GetScancodeName(binding.scancode);
     size_t at = text.find(row + " ");
     ASSERT_NE(at, std::string::npos) << row;
     size_t lineEnd = text.find('\n', at);
-    EXPECT_NE(text.substr(at, lineEnd - at).find(binding.action), std::string::npos) << row;
+    EXPECT_NE(text.substr(at, lineEnd - at).find(binding.action->description), std::string::npos) << row;
   }
   for (const char* key : {"Escape", "F11", "Alt+Enter", "F10"}) {
     EXPECT_NE(text.find(key), std::string::npos) << key;
   }
   EXPECT_NE(text.find("  Q, menu open"), std::string::npos);
+}
+
+TEST(HelpText, SaysWhereTheKeyFileIsWithAnExample) {
+  setenv("XDG_CONFIG_HOME", "/tmp/help-config", 1);
+  std::string text = host::helpText("maskopol");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_NE(text.find("/tmp/help-config/maskopol/keys.conf"), std::string::npos);
+  EXPECT_NE(text.find("Space = Cross"), std::string::npos);
+  EXPECT_NE(text.find("mouse"), std::string::npos);
 }
 
 }  // namespace

@@ -2,9 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
+
+// A panel of 400 x 420 pixels at scale 1, as the default keys make it.
+std::array<video::PanelSize, video::kPanelRenderingCount> sizes() {
+  std::array<video::PanelSize, video::kPanelRenderingCount> out{};
+  for (int i = 0; i < video::kPanelRenderingCount; ++i) {
+    double s = video::kPanelRenderings[i].scale;
+    out[i] = {static_cast<int>(std::ceil(400 * s)), static_cast<int>(std::ceil(420 * s))};
+  }
+  return out;
+}
 
 struct PanelCase {
   const char* name;
@@ -14,17 +25,16 @@ struct PanelCase {
 
 TEST(PlacePanel, CentredAndLegibleInAnyWindow) {
   const PanelCase cases[] = {
-      {"1280x720: scale 1.15 from the 1.5 rendering", 1280, 720, {1, 456, 279, 368, 161}},
-      {"1920x1080: scale 1.725 from the 2.25 rendering", 1920, 1080, {2, 684, 419, 552, 241}},
-      {"2560x1600: bound by the width", 2560, 1600, {3, 912, 639, 736, 322}},
-      {"3840x2160: the largest rendering, slightly enlarged", 3840, 2160, {3, 1368, 838, 1104, 483}},
-      {"640x360: never below scale 1", 640, 360, {0, 160, 110, 320, 140}},
-      {"a wide, low window: scale 1", 3000, 400, {0, 1340, 130, 320, 140}},
-      {"the smallest window: shrunk to fit", 320, 180, {0, 9, 24, 301, 132}},
+      {"1280x720: scale 1.15 from the 1.5 rendering", 1280, 720, {2, 410, 118, 460, 483}},
+      {"1920x1080: scale 1.725 from the 2.25 rendering", 1920, 1080, {3, 615, 177, 690, 725}},
+      {"3840x2160: the largest rendering, slightly enlarged", 3840, 2160, {4, 1230, 355, 1380, 1450}},
+      {"a wide, low window: bound by the height, from the scale-1 rendering", 3000, 400, {1, 1321, 12, 358, 376}},
+      {"the smallest window: shrunk to fit", 320, 180, {0, 79, 5, 161, 169}},
       {"an empty window: nothing", 0, 0, {0, 0, 0, 0, 0}},
   };
+  const auto panel = sizes();
   for (const PanelCase& c : cases) {
-    video::PanelPlacement p = video::placePanel(c.windowWidth, c.windowHeight);
+    video::PanelPlacement p = video::placePanel(c.windowWidth, c.windowHeight, panel);
     EXPECT_EQ(p.rendering, c.expected.rendering) << c.name;
     EXPECT_EQ(p.x, c.expected.x) << c.name;
     EXPECT_EQ(p.y, c.expected.y) << c.name;
@@ -33,27 +43,15 @@ TEST(PlacePanel, CentredAndLegibleInAnyWindow) {
   }
 }
 
-TEST(PlacePanel, ARenderingIsNeverShrunkBelowTwoThirds) {
-  for (int height = 180; height <= 2400; height += 7) {
+TEST(PlacePanel, ARenderingIsShrunkByNoMoreThanAThirdAndFitsTheWindow) {
+  const auto panel = sizes();
+  for (int height = 270; height <= 2400; height += 7) {
     int width = height * 16 / 9;
-    video::PanelPlacement p = video::placePanel(width, height);
-    const video::PanelRendering& r = video::kPanelRenderings[p.rendering];
-    EXPECT_GE(p.width, r.width * 2 / 3) << width << "x" << height;
+    video::PanelPlacement p = video::placePanel(width, height, panel);
+    EXPECT_GE(p.width, panel[p.rendering].width * 2 / 3) << width << "x" << height;
     EXPECT_LE(p.x + p.width, width) << width << "x" << height;
     EXPECT_LE(p.y + p.height, height) << width << "x" << height;
   }
-}
-
-TEST(PanelRenderings, StackWithoutGapsInsideTheImage) {
-  int top = 0;
-  for (const video::PanelRendering& r : video::kPanelRenderings) {
-    EXPECT_EQ(r.top, top);
-    EXPECT_EQ(r.width, static_cast<int>(std::floor(video::kPanelWidth * r.scale)));
-    EXPECT_EQ(r.height, static_cast<int>(std::floor(video::kPanelHeight * r.scale)));
-    EXPECT_LE(r.width, video::kPanelImageWidth);
-    top += r.height;
-  }
-  EXPECT_EQ(top, video::kPanelImageHeight);
 }
 
 }  // namespace

@@ -14,26 +14,28 @@ TEST(KeyboardBindings, ReachAllSixteenButtonsAndBothSticksInFourDirections) {
   uint16_t buttons = 0;
   std::set<std::tuple<pad::Stick, int, int>> directions;
   std::set<SDL_Scancode> keys;
-  for (const pad::KeyBinding& binding : pad::keyboardBindings()) {
+  for (const pad::KeyBinding& binding : pad::defaultKeyBindings()) {
     EXPECT_TRUE(keys.insert(binding.scancode).second) << SDL_GetScancodeName(binding.scancode);
-    buttons |= binding.button;
-    if (binding.stick != pad::Stick::None) directions.insert({binding.stick, binding.dx, binding.dy});
+    const pad::PadAction& action = *binding.action;
+    buttons |= action.button;
+    if (action.stick != pad::Stick::None) directions.insert({action.stick, action.dx, action.dy});
   }
   EXPECT_EQ(buttons, 0xffff);
   EXPECT_EQ(directions.size(), 8u);
 }
 
 TEST(KeyboardPad, EachButtonKeyPressesItsButton) {
-  for (const pad::KeyBinding& binding : pad::keyboardBindings()) {
-    if (binding.button == 0) continue;
+  for (const pad::KeyBinding& binding : pad::defaultKeyBindings()) {
+    const pad::PadAction& action = *binding.action;
+    if (action.button == 0) continue;
     KeyboardPad keys;
     keys.press(binding.scancode);
     PadData data = keys.data();
-    EXPECT_EQ(data.buttons, binding.button) << binding.action;
-    EXPECT_EQ(data.ANA_L_H, 128) << binding.action;
+    EXPECT_EQ(data.buttons, action.button) << action.name;
+    EXPECT_EQ(data.ANA_L_H, 128) << action.name;
     keys.polled();
     keys.release(binding.scancode);
-    EXPECT_EQ(keys.data().buttons, 0) << binding.action;
+    EXPECT_EQ(keys.data().buttons, 0) << action.name;
   }
 }
 
@@ -62,15 +64,18 @@ struct StickCase {
   uint16_t lh, lv, rh, rv;
 };
 
-TEST(KeyboardPad, DirectionKeysPushTheSticksFully) {
+// The left stick's keys push it the whole way; the right stick's (the
+// camera's) 0.4 of the way: 51 of 128 units.
+TEST(KeyboardPad, DirectionKeysPushTheLeftStickFullyAndTheRightGently) {
   const StickCase cases[] = {
       {"nothing held", {}, 128, 128, 128, 128},
       {"left stick up", {SDL_SCANCODE_W}, 128, 0, 128, 128},
       {"left stick down and right", {SDL_SCANCODE_S, SDL_SCANCODE_D}, 255, 255, 128, 128},
       {"opposite keys cancel", {SDL_SCANCODE_A, SDL_SCANCODE_D}, 128, 128, 128, 128},
-      {"right stick left", {SDL_SCANCODE_J}, 128, 128, 0, 128},
-      {"right stick down", {SDL_SCANCODE_K}, 128, 128, 128, 255},
-      {"both sticks at once", {SDL_SCANCODE_A, SDL_SCANCODE_I}, 0, 128, 128, 0},
+      {"right stick left", {SDL_SCANCODE_J}, 128, 128, 77, 128},
+      {"right stick down", {SDL_SCANCODE_K}, 128, 128, 128, 179},
+      {"right stick up and right", {SDL_SCANCODE_I, SDL_SCANCODE_L}, 128, 128, 179, 77},
+      {"both sticks at once", {SDL_SCANCODE_A, SDL_SCANCODE_I}, 0, 128, 128, 77},
   };
   for (const StickCase& c : cases) {
     KeyboardPad keys;
@@ -81,6 +86,29 @@ TEST(KeyboardPad, DirectionKeysPushTheSticksFully) {
     EXPECT_EQ(data.ANA_R_H, c.rh) << c.name;
     EXPECT_EQ(data.ANA_R_V, c.rv) << c.name;
     EXPECT_EQ(data.buttons, 0) << c.name;
+  }
+}
+
+TEST(KeyboardPad, RemappedKeysPushAsFarAsTheirBindingSays) {
+  const StickCase cases[] = {
+      {"a key bound at 100% pushes the right stick fully", {SDL_SCANCODE_U}, 128, 128, 128, 0},
+      {"two keys on one stick add up and stop at the rim", {SDL_SCANCODE_U, SDL_SCANCODE_I}, 128, 128, 128, 0},
+      {"a key bound at 50% on the left stick", {SDL_SCANCODE_SPACE}, 192, 128, 128, 128},
+      {"a default key the file unbound does nothing", {SDL_SCANCODE_W}, 128, 128, 128, 128},
+  };
+  pad::KeyBindings bindings = pad::defaultKeyBindings();
+  std::erase_if(bindings, [](const pad::KeyBinding& b) { return b.scancode == SDL_SCANCODE_W; });
+  bindings.push_back({SDL_SCANCODE_U, pad::findPadAction("right stick up"), 1.0});
+  bindings.push_back({SDL_SCANCODE_SPACE, pad::findPadAction("left stick right"), 0.5});
+  for (const StickCase& c : cases) {
+    KeyboardPad keys;
+    keys.setBindings(bindings);
+    for (SDL_Scancode key : c.held) keys.press(key);
+    PadData data = keys.data();
+    EXPECT_EQ(data.ANA_L_H, c.lh) << c.name;
+    EXPECT_EQ(data.ANA_L_V, c.lv) << c.name;
+    EXPECT_EQ(data.ANA_R_H, c.rh) << c.name;
+    EXPECT_EQ(data.ANA_R_V, c.rv) << c.name;
   }
 }
 
