@@ -178,7 +178,7 @@ TEST_F(ViewCameraTest, PullsInAtOnceAndEasesBackOutWhenTheWayClears) {
     step();
     alongLine(drawnEye(), &behind, &off);
     EXPECT_GT(behind, last) << "frame " << frames;
-    EXPECT_LT(behind - last, 2.5) << "frame " << frames;
+    EXPECT_LT(behind - last, 4.0) << "frame " << frames;
     last = behind;
   }
   EXPECT_GT(frames, 5);

@@ -12,7 +12,7 @@ int32_t originalcamera = 0;
 
 namespace {
 
-constexpr float kEase = 0.025f;   // per unit of game speed, as camdist's
+constexpr float kEase = 0.06f;    // share of the way back out per unit of game speed
 constexpr float kSnap = 0.01f;    // closer than this, the ease is done
 constexpr float kOutside = 1e9f;  // beyond the grid everything is solid
 
@@ -69,12 +69,17 @@ float camerafreedistance() {
 
 void followviewcamera(float g) {
   const float free = camerafreedistance();
-  if (free < camviewdist) {
+  const float wanted = free < camdist ? free : camdist;
+  const float shown = camviewdist < camdist ? camviewdist : camdist;
+  // Something came between, or nothing is in the way and the eye is where
+  // the camera is: the eye is at the wanted place at once.
+  if (wanted <= shown) {
     camviewdist = free;
     return;
   }
-  camviewdist += g * (free - camviewdist) * kEase;
-  if (free - camviewdist < kSnap) camviewdist = free;
+  // The way has cleared: out again, a share of the way each step.
+  camviewdist = shown + g * (wanted - shown) * kEase;
+  if (wanted - camviewdist < kSnap) camviewdist = free;
 }
 
 void viewcameraposition(float* x, float* y, float* z) {

@@ -14,8 +14,9 @@ constexpr float camviewreach = 45.0f;   // farthest the line is looked along: ca
 constexpr float camviewmargin = 0.5f;   // kept from anything solid (the near plane is at 0.1)
 constexpr float camviewstep = 0.25f;    // march step along the line
 
-// The drawn eye's distance from the head, eased; camviewreach after a reset.
-// The eye is min(camviewdist, camdist) from the head.
+// The drawn eye's distance from the head while it eases back out, else the
+// free distance along the line; camviewreach after a reset. The eye is
+// min(camviewdist, camdist) from the head.
 extern float camviewdist;
 // 1: draw from the camera of the rules unchanged (the host setting
 // "original-camera", read at set-up).
@@ -30,8 +31,9 @@ float camerafreedistance();
 // of the city (the cells' columns up to their ground, water or roof).
 bool camerainopen(float x, float y, float z);
 
-// After step 18 of play: camviewdist pulls in to the free distance at once,
-// or eases out towards it at the camera's own rate.
+// After step 18 of play: the eye pulls in to the free distance at once,
+// follows the camera where nothing is in the way, and eases back out
+// towards min(free distance, camdist) when the way has cleared.
 void followviewcamera(float g);
 
 // The eye drawworld draws from.
