@@ -8,8 +8,9 @@
 //   maskopol_camera_walk [--frames N] [--every N] [--seed N] [--pictures FOLDER]
 //
 // Prints the counts for all sampled frames and for those with the camera
-// near level (pitch within 0.2 rad of 0); --pictures writes every counted
-// frame there as PNG, to look at.
+// near level (pitch within 0.2 rad of 0), and how often the rules' camera
+// had something solid between it and the hero's head (the drawn eye never
+// has); --pictures writes every counted frame there as PNG, to look at.
 
 #include <cmath>
 #include <cstdint>
@@ -22,6 +23,7 @@
 
 #include "black_region.h"
 #include "game/gamestate.h"
+#include "game/viewcamera.h"
 #include "game_replay_run.h"
 #include "generic/generic.h"
 #include "host/png_file.h"
@@ -116,6 +118,7 @@ host::Recording walk(const WalkOptions& options) {
 struct Counts {
   int sampled = 0, holes = 0;
   int levelSampled = 0, levelHoles = 0;
+  int blocked = 0;  // something solid between the rules' camera and the hero's head
 };
 
 }  // namespace
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
   }
   std::vector<float> pitch(options.frames + 2, 0.0f);
   std::vector<int32_t> state(options.frames + 2, 0);
+  std::vector<bool> blocked(options.frames + 2, false);
   Counts counts;
   bench::ReplayRun run;
   run.afterFrame = [&] {
@@ -136,6 +140,7 @@ int main(int argc, char** argv) {
     if (n < pitch.size()) {
       pitch[n] = camxang;
       state[n] = gamestate;
+      blocked[n] = camerafreedistance() < camdist;
     }
   };
   // A picture may be shown before or after its frame's end (the GPU draws
@@ -163,6 +168,7 @@ int main(int argc, char** argv) {
     counts.holes += hole;
     counts.levelSampled += level;
     counts.levelHoles += hole && level;
+    counts.blocked += blocked[n];
   }
   auto share = [](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
   std::printf("maskopol_camera_walk: seed %u, %llu frames, one sample every %llu\n", options.seed,
@@ -171,5 +177,7 @@ int main(int argc, char** argv) {
               counts.sampled, share(counts.holes, counts.sampled));
   std::printf("  pitch near level: %d of %d (%.1f %%)\n", counts.levelHoles, counts.levelSampled,
               share(counts.levelHoles, counts.levelSampled));
+  std::printf("  rules' camera with something solid between it and the hero's head: %d of %d (%.1f %%)\n",
+              counts.blocked, counts.sampled, share(counts.blocked, counts.sampled));
   return 0;
 }

@@ -34,13 +34,19 @@ float solidtop(int32_t x, int32_t z) {
   return 5.0f;
 }
 
-// The point t back from the head along the line of sight, computed as step
-// 18 computes the camera, so that t = camdist gives it to the bit.
-void pointbehindhead(float t, float* x, float* y, float* z) {
-  *y = playerypos + 5.75f - t * fsin(camxang);
-  *x = playerxpos - t * fcos(camxang) * fcos(camyang);
-  *z = playerzpos - t * fcos(camxang) * fsin(camyang);
-}
+// The line of sight backwards from the head: the point t along it is
+// computed as step 18 computes the camera, so that t = camdist gives the
+// camera to the bit.
+struct SightLine {
+  float sinpitch = fsin(camxang), cospitch = fcos(camxang);
+  float cosyaw = fcos(camyang), sinyaw = fsin(camyang);
+
+  void pointat(float t, float* x, float* y, float* z) const {
+    *y = playerypos + 5.75f - t * sinpitch;
+    *x = playerxpos - t * cospitch * cosyaw;
+    *z = playerzpos - t * cospitch * sinyaw;
+  }
+};
 
 }  // namespace
 
@@ -56,11 +62,12 @@ bool camerainopen(float x, float y, float z) {
 
 float camerafreedistance() {
   const int32_t steps = static_cast<int32_t>(camviewreach / camviewstep);
+  const SightLine line;
   float free = 0.0f;
   for (int32_t i = 0; i <= steps; i++) {
     const float t = i * camviewstep;
     float x, y, z;
-    pointbehindhead(t, &x, &y, &z);
+    line.pointat(t, &x, &y, &z);
     if (!camerainopen(x, y, z)) return free;
     free = t;
   }
@@ -83,5 +90,5 @@ void followviewcamera(float g) {
 }
 
 void viewcameraposition(float* x, float* y, float* z) {
-  pointbehindhead(camviewdist < camdist ? camviewdist : camdist, x, y, z);
+  SightLine().pointat(camviewdist < camdist ? camviewdist : camdist, x, y, z);
 }
