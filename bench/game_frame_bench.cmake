@@ -45,4 +45,9 @@ add_executable(maskopol_crowd_bench maskopol_crowd_bench.cpp)
 target_link_libraries(maskopol_crowd_bench PRIVATE "$<LINK_GROUP:RESCAN,game_frame_bench_kit,maskopol,generic>" platform)
 list(APPEND frame_bench_runs COMMAND $<TARGET_FILE:maskopol_crowd_bench>)
 
+# Not a timing: how often the picture shows the black behind the city on a
+# random walk (build/bench/maskopol_camera_walk; not part of game_bench).
+add_executable(maskopol_camera_walk maskopol_camera_walk.cpp black_region.cpp)
+target_link_libraries(maskopol_camera_walk PRIVATE "$<LINK_GROUP:RESCAN,game_frame_bench_kit,maskopol,generic>" platform)
+
 add_custom_target(game_bench ${frame_bench_runs} USES_TERMINAL VERBATIM)

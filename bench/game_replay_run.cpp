@@ -92,7 +92,10 @@ ReplayResult runReplay(const host::Recording& recording, const ReplayRun& run) {
   for (uint32_t port = 0; port < MAX_PADS; ++port) hostSetPad(port, false, PadData{});
   pad::setPollHook(poll);
   sysutil::setCheckHook(check);
-  video::addFrameObserver([](const video::Frame& shown, uint64_t) { timer->shown = shown; });
+  video::addFrameObserver([](const video::Frame& shown, uint64_t number) {
+    timer->shown = shown;
+    if (timer->run->onPicture) timer->run->onPicture(shown, number);
+  });
   consolemain(0, nullptr);
   gpuFinish();
   video::clearFrameObservers();

@@ -12,6 +12,7 @@
 
 #include "frame_stats.h"
 #include "host/recording.h"
+#include "video/display.h"
 
 namespace bench {
 
@@ -24,6 +25,8 @@ struct ReplayRun {
   // a scene that sets the game's state directly does it here.
   std::function<void()> afterFrame;
   std::string lastFramePng;  // when set, the last frame is also written there
+  // When set, sees every presented picture with its number, from 1.
+  std::function<void(const video::Frame& picture, uint64_t number)> onPicture;
 };
 
 struct ReplayResult {

@@ -23,6 +23,7 @@ constexpr const char* kOptions[][2] = {
     {"--record PATH", "record the run: seed, mode, data folder, pads, events, frame checksums"},
     {"--replay PATH", "play a recording back, checking every frame against it"},
     {"--data-dir DIR", "folder that stands for the console's /dev_hdd0"},
+    {"--original-camera", "Maskopol: draw from the camera's own place, even inside walls"},
     {"--gpu-threads N", "threads the GPU draws with, 1 to 64 (default: one per processor, up to 8)"},
     {"--help", "print this text"},
 };

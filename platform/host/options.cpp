@@ -108,6 +108,7 @@ bool* flag(std::string_view name, Options& options) {
   if (name == "--headless") return &options.headless;
   if (name == "--fullscreen") return &options.fullscreen;
   if (name == "--integer-scale") return &options.integerScale;
+  if (name == "--original-camera") return &options.originalCamera;
   return nullptr;
 }
 

@@ -29,6 +29,7 @@ struct Options {
   bool headless = false;
   bool fullscreen = false;
   bool integerScale = false;
+  bool originalCamera = false;  // the setting "original-camera" (console/settings.h)
   bool modeGiven = false;
   int width = kDefaultMode.width;
   int height = kDefaultMode.height;

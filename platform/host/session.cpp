@@ -185,6 +185,8 @@ std::optional<Failure> setUp(RunState& state) {
   if (auto failure = openWindow(state, width, height)) return failure;
   if (auto failure = prepareDataFolder(state)) return failure;
   if (auto failure = startRecording(state, width, height, seed.value_or(0))) return failure;
+  hostClearSettings();
+  hostSetSetting("original-camera", state.options.originalCamera);
   gpuSetThreads(state.options.gpuThreads > 0 ? state.options.gpuThreads : defaultGpuThreads());
   // Headless, the GPU draws a frame while the game steps the next, as the
   // console's did: frames come faster where the GPU has threads to spare.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "golden_run.h"
+#include "host/png_file.h"
 #include "host/recording_reader.h"
 
 namespace maskopoltest {
@@ -110,6 +111,51 @@ TEST(GoldenReplay, ChosenFramesMatchTheReferencePictures) {
   ASSERT_EQ(kRun.runGame(folder, args), 0) << readText(folder / "run.log");
 
   kRun.expectFramesMatchReferences(frames, folder);
+}
+
+// Pixels of the lowest third of a picture whose red, green and blue are all
+// at most 8: the cleared frame showing through the scene.
+int64_t blackInLowestThird(const host::PngPicture& picture) {
+  int64_t black = 0;
+  for (int y = picture.height - picture.height / 3; y < picture.height; y++) {
+    for (int x = 0; x < picture.width; x++) {
+      const uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+      if (((p >> 16) & 0xff) <= 8 && ((p >> 8) & 0xff) <= 8 && (p & 0xff) <= 8) black++;
+    }
+  }
+  return black;
+}
+
+// Frames of the recording in which the rules' camera stands inside a
+// building block behind the hero: drawn from it (--original-camera), the
+// block's missing floor shows black along the bottom (over 5 % of the
+// lowest third); the drawn eye stays in front of the block, and the bottom
+// shows the street.
+TEST(GoldenReplay, TheLowestThirdHasNoBlackWhereTheRulesCameraShowedIt) {
+  const std::vector<uint64_t> frames = {380, 915};
+  const fs::path folder = kRun.freshFolder("camera");
+  kRun.writeUncheckedCopy(folder / "unchecked.rec");
+  for (const bool original : {true, false}) {
+    const fs::path shots = folder / (original ? "original" : "drawn");
+    fs::create_directories(shots);
+    std::vector<std::string> args = {"--replay", (folder / "unchecked.rec").string()};
+    if (original) args.push_back("--original-camera");
+    ASSERT_EQ(kRun.runGame(shots, goldentest::GoldenRun::withScreenshots(args, frames, shots)), 0)
+        << readText(shots / "run.log");
+    for (const uint64_t frame : frames) {
+      std::string error;
+      const auto picture = host::readPng((shots / ("actual-" + std::to_string(frame) + ".png")).string(), &error);
+      ASSERT_TRUE(picture) << error;
+      const int64_t third = static_cast<int64_t>(picture->width) * (picture->height / 3);
+      const int64_t black = blackInLowestThird(*picture);
+      if (original) {
+        EXPECT_GT(black, third / 20) << "frame " << frame << " from the rules' camera, in " << shots;
+      } else {
+        // A pixel here and there: the one-pixel seams between neighbouring tiles.
+        EXPECT_LT(black, third / 1000) << "frame " << frame << ", in " << shots;
+      }
+    }
+  }
 }
 
 }  // namespace

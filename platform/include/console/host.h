@@ -26,6 +26,11 @@ void hostSetVideoOutputEnabled(bool enabled);
 void hostSetFixedTime(int64_t seconds);
 void hostClearFixedTime();
 
+// Turns a setting that programs ask for by name (console/settings.h) on or
+// off; set at start-up from the command line.
+void hostSetSetting(const std::string& name, bool on);
+void hostClearSettings();
+
 // The host folder that stands for the console's /dev_hdd0 (set at start-up
 // from --data-dir or its default; it need not exist yet).
 void hostSetDataFolder(const std::string& path);

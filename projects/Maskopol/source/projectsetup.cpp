@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "console/settings.h"
 #include "game/characters.h"
 #include "game/hudregions.h"
 #include "game/resetgame.h"
 #include "game/text.h"
 #include "game/tiles.h"
+#include "game/viewcamera.h"
 #include "generic/dashboard/dashps3.h"
 
 void projectsetup() {
@@ -19,5 +21,6 @@ void projectsetup() {
   setuptext();
   setuptiles();
   fitcharactertextures();
+  originalcamera = hostSettingOn("original-camera") ? 1 : 0;
   resetgame();
 }

@@ -12,7 +12,7 @@ TEST(HelpText, ListsEveryOption) {
   std::string text = host::helpText("quillmere");
   for (const char* option : {"--mode", "--fullscreen", "--integer-scale", "--headless", "--frames",
                              "--screenshot", "--seed", "--record", "--replay", "--data-dir",
-                             "--gpu-threads", "--help"}) {
+                             "--gpu-threads", "--original-camera", "--help"}) {
     EXPECT_NE(text.find(option), std::string::npos) << option;
   }
   EXPECT_NE(text.find("Usage: quillmere"), std::string::npos);

@@ -26,6 +26,7 @@ TEST(Options, DefaultsAreAWindowAt1280x720WithTheMachinesGpuThreads) {
   EXPECT_FALSE(o.headless);
   EXPECT_FALSE(o.fullscreen);
   EXPECT_FALSE(o.integerScale);
+  EXPECT_FALSE(o.originalCamera);
   EXPECT_EQ(o.width, 1280);
   EXPECT_EQ(o.height, 720);
   EXPECT_EQ(o.gpuThreads, 0);  // one per processor, decided at start
@@ -48,11 +49,11 @@ TEST(Options, AProgramsOwnModeIsTheDefaultAndModeStillWins) {
 }
 
 TEST(Options, ReadsEveryOption) {
-  Options o = parsedOptions({"--headless", "--fullscreen", "--integer-scale", "--mode", "640x480",
+  Options o = parsedOptions({"--headless", "--fullscreen", "--integer-scale", "--original-camera", "--mode", "640x480",
                              "--frames=30", "--screenshot", "5:a.png", "--screenshot=7:b:c.png",
                              "--seed", "0", "--record", "run.txt", "--data-dir", "/tmp/d",
                              "--gpu-threads", "1"});
-  EXPECT_TRUE(o.headless && o.fullscreen && o.integerScale && o.modeGiven);
+  EXPECT_TRUE(o.headless && o.fullscreen && o.integerScale && o.originalCamera && o.modeGiven);
   EXPECT_EQ(o.width, 640);
   EXPECT_EQ(o.height, 480);
   EXPECT_EQ(o.frames, 30u);

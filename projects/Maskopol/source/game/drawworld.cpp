@@ -8,6 +8,7 @@
 #include "game/genworldgrid.h"
 #include "game/hudregions.h"
 #include "game/tiles.h"
+#include "game/viewcamera.h"
 #include "generic/3dfunctions.h"
 #include "generic/genericmath.h"
 #include "generic/genericsettings.h"
@@ -95,7 +96,10 @@ void blendpose(float* out, const float* last, const float* next, float p, int co
 }
 
 void drawworld() {
-  set3dcamera(camxpos, camypos, camzpos, -camxang, camyang + 1.570796325f, camzang, 50, screena, 0.1f, 10000);
+  // The rules' camera, pulled in front of whatever is between it and the hero.
+  float eyex = camxpos, eyey = camypos, eyez = camzpos;
+  if (originalcamera == 0) viewcameraposition(&eyex, &eyey, &eyez);
+  set3dcamera(eyex, eyey, eyez, -camxang, camyang + 1.570796325f, camzang, 50, screena, 0.1f, 10000);
   usetexture(worldtexture_image);
   drawcity();
   drawhero();

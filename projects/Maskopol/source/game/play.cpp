@@ -5,6 +5,7 @@
 #include "game/gamestate.h"
 #include "game/heroanimation.h"
 #include "game/people.h"
+#include "game/viewcamera.h"
 #include "generic/genericmath.h"
 #include "generic/input.h"
 #include "generic/roundedtrig.h"
@@ -170,5 +171,6 @@ void play(float gamespeed) {
   settle(g, ox, oy, oz);
   if (heroanimation(g)) herostrike();
   followcamera(g);
+  followviewcamera(g);
   topuppeople();
 }

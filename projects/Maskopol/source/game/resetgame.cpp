@@ -8,6 +8,7 @@
 #include "game/genworldgrid.h"
 #include "game/people.h"
 #include "game/savefiles.h"
+#include "game/viewcamera.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void placehero() {
   camxpos = playerxpos;
   camypos = 40.0f;
   camzpos = playerzpos;
+  camviewdist = camviewreach;  // nothing known in the way yet: the first step pulls in as needed
 }
 
 // Removes the first person of every occupied cell; the others stay, with
