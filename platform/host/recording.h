@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct Recording {
   int64_t seed = 0;
   int width = 0;
   int height = 0;
+  // The program's settings that were on (console/settings.h): they change
+  // what it draws, so a replay takes them from here.
+  std::vector<std::string> settings;
   std::vector<DataFile> files;
   // Numbers strictly increasing; gaps repeat the pads. A deque, so that a
   // long run grows in blocks rather than by copying everything it holds.

@@ -25,6 +25,9 @@ constexpr uint64_t kMaxRecordingEvents = 1'000'000;
 constexpr size_t kMaxDataFileBytes = size_t{1} << 20;
 constexpr size_t kMaxDataFolderBytes = size_t{16} << 20;
 constexpr size_t kMaxDataFiles = 1024;
+// Program settings, and the length of a setting's name.
+constexpr size_t kMaxSettings = 16;
+constexpr size_t kMaxSettingName = 64;
 
 // Whether a data folder fits into a recording; if not, which bound it passes.
 bool dataFilesFitRecording(const std::vector<DataFile>& files, std::string* error);

@@ -34,11 +34,20 @@ std::vector<std::string_view> words(std::string_view line) {
   return result;
 }
 
+bool isSettingName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxSettingName) return false;
+  for (char c : name) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
+  }
+  return true;
+}
+
 std::string limitText(uint64_t limit, const char* what) {
   return std::to_string(limit) + " " + what;
 }
 
-// The lines come in this order: magic, seed, mode, files, frames, end.
+// The lines come in this order: magic, seed, mode, settings, files, frames,
+// end.
 enum class Stage { Magic, Seed, Mode, Files, Frames, Ended };
 
 class Parser {
@@ -53,6 +62,10 @@ class Parser {
       case Stage::Mode: return mode(w);
       case Stage::Ended: return "nothing may follow the end line";
       default: break;
+    }
+    if (w[0] == "setting") {
+      if (stage_ != Stage::Files || !recording_->files.empty()) return "settings must come before the files";
+      return setting(w);
     }
     if (w[0] == "file") {
       if (stage_ != Stage::Files) return "data-folder files must come before the frames";
@@ -95,6 +108,18 @@ class Parser {
     recording_->width = static_cast<int>(*width);
     recording_->height = static_cast<int>(*height);
     stage_ = Stage::Files;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> setting(const std::vector<std::string_view>& w) {
+    if (w.size() != 2 || !isSettingName(w[1])) return "expected 'setting NAME' (a-z, 0-9 and '-', at most 64)";
+    if (recording_->settings.size() == kMaxSettings) {
+      return "more than " + limitText(kMaxSettings, "settings, the most a recording may hold");
+    }
+    for (const std::string& known : recording_->settings) {
+      if (known == w[1]) return "the setting " + known + " is listed twice";
+    }
+    recording_->settings.emplace_back(w[1]);
     return std::nullopt;
   }
 

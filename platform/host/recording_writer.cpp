@@ -26,10 +26,12 @@ bool RecordingWriter::open(const std::string& path, std::string* error) {
   return file_ != nullptr;
 }
 
-void RecordingWriter::header(int64_t seed, int width, int height, const std::vector<DataFile>& files) {
+void RecordingWriter::header(int64_t seed, int width, int height, const std::vector<std::string>& settings,
+                             const std::vector<DataFile>& files) {
   line(std::string(kRecordingMagic) + " " + std::to_string(kRecordingVersion));
   line("seed " + std::to_string(seed));
   line("mode " + std::to_string(width) + " " + std::to_string(height));
+  for (const std::string& setting : settings) line("setting " + setting);
   for (const DataFile& file : files) {
     line("file " + encodePath(file.path) + " " + std::to_string(file.bytes.size()) + " " +
          (file.bytes.empty() ? "-" : base64Encode(file.bytes)));

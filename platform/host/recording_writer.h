@@ -22,7 +22,8 @@ class RecordingWriter {
   ~RecordingWriter();
 
   bool open(const std::string& path, std::string* error);
-  void header(int64_t seed, int width, int height, const std::vector<DataFile>& files);
+  void header(int64_t seed, int width, int height, const std::vector<std::string>& settings,
+              const std::vector<DataFile>& files);
   void frame(const FrameRecord& record);
   // Writes the end line and gives the file its name.
   bool finish(uint64_t endFrame, std::string* error);

@@ -18,6 +18,7 @@
 namespace host {
 
 struct RunState {
+  std::vector<std::string> settings;  // on for this run (console/settings.h)
   Options options;
   ProgramIdentity identity{};
   std::string displayName;  // the game's name as players see it

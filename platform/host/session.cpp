@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -120,6 +121,17 @@ void fixModeAndSeed(RunState& state, int* width, int* height, std::optional<int6
   if (*seed) hostSetFixedTime(**seed);
 }
 
+// The program's settings: a replay's own, as it recorded them, and the
+// options' (which may draw a replay otherwise on purpose).
+void applySettings(RunState& state) {
+  state.settings.clear();
+  if (state.replayer) state.settings = state.replayer->recording().settings;
+  const bool named = std::find(state.settings.begin(), state.settings.end(), "original-camera") != state.settings.end();
+  if (state.options.originalCamera && !named) state.settings.push_back("original-camera");
+  hostClearSettings();
+  for (const std::string& name : state.settings) hostSetSetting(name, true);
+}
+
 // The icon compiled into the program; a broken one only goes without.
 void setIcon(const RunState& state, WindowHost& window) {
   if (!state.identity.iconPng) return;
@@ -170,7 +182,7 @@ std::optional<Failure> startRecording(RunState& state, int width, int height, in
   if (!dataFilesFitRecording(files, &error)) return Failure{1, "--record: " + hostDataFolder() + ": " + error};
   state.writer = std::make_unique<RecordingWriter>();
   if (!state.writer->open(*state.options.recordPath, &error)) return Failure{2, "--record: " + error};
-  state.writer->header(seed, width, height, files);
+  state.writer->header(seed, width, height, state.settings, files);
   RecordingWriter* writer = state.writer.get();
   state.recorder = std::make_unique<Recorder>([writer](const FrameRecord& r) { writer->frame(r); });
   return std::nullopt;
@@ -184,9 +196,8 @@ std::optional<Failure> setUp(RunState& state) {
   fixModeAndSeed(state, &width, &height, &seed);
   if (auto failure = openWindow(state, width, height)) return failure;
   if (auto failure = prepareDataFolder(state)) return failure;
+  applySettings(state);
   if (auto failure = startRecording(state, width, height, seed.value_or(0))) return failure;
-  hostClearSettings();
-  hostSetSetting("original-camera", state.options.originalCamera);
   gpuSetThreads(state.options.gpuThreads > 0 ? state.options.gpuThreads : defaultGpuThreads());
   // Headless, the GPU draws a frame while the game steps the next, as the
   // console's did: frames come faster where the GPU has threads to spare.

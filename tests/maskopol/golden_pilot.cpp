@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   maskopoltest::RunScript script;
   script.frames = maxFrames;
   script.clock = seed;
-  writer.header(seed, script.width, script.height, files);
+  writer.header(seed, script.width, script.height, {}, files);
   host::Recorder recorder([&](const host::FrameRecord& record) { writer.frame(record); });
   maskopoltest::Pilot pilot;
 

@@ -158,5 +158,21 @@ TEST(GoldenReplay, TheLowestThirdHasNoBlackWhereTheRulesCameraShowedIt) {
   }
 }
 
+// A run drawn from the rules' camera keeps the setting in its recording, so
+// that it replays as recorded without the option given again.
+TEST(GoldenReplay, ARecordingKeepsTheOriginalCameraSetting) {
+  const fs::path folder = kRun.freshFolder("camera-setting");
+  kRun.writeUncheckedCopy(folder / "unchecked.rec");
+  const fs::path recorded = folder / "original.rec";
+  ASSERT_EQ(kRun.runGame(folder, {"--replay", (folder / "unchecked.rec").string(), "--original-camera", "--frames",
+                                  "400", "--record", recorded.string()}),
+            0)
+      << readText(folder / "run.log");
+  EXPECT_NE(readText(recorded).find("\nsetting original-camera\n"), std::string::npos);
+  const fs::path again = folder / "again";
+  fs::create_directories(again);
+  EXPECT_EQ(kRun.runGame(again, {"--replay", recorded.string()}), 0) << readText(again / "run.log");
+}
+
 }  // namespace
 }  // namespace maskopoltest

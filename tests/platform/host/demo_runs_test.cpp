@@ -86,7 +86,7 @@ void writeRecording(const host::Recording& recording, const std::string& path) {
   host::RecordingWriter writer;
   std::string error;
   ASSERT_TRUE(writer.open(path, &error)) << error;
-  writer.header(recording.seed, recording.width, recording.height, recording.files);
+  writer.header(recording.seed, recording.width, recording.height, recording.settings, recording.files);
   for (const host::FrameRecord& frame : recording.frames) writer.frame(frame);
   ASSERT_TRUE(writer.finish(recording.endFrame, &error)) << error;
 }

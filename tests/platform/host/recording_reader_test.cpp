@@ -63,6 +63,7 @@ TEST(RecordingReader, ReadsBackWhatTheWriterWrote) {
   original.seed = 42;
   original.width = 1280;
   original.height = 720;
+  original.settings = {"original-camera", "x-2"};
   original.files = {{"a/b c%/d.bin", {0, 255, 10, 13, 32}}, {"z", {}}};
   host::FrameRecord first;
   host::FrameRecord second;
@@ -80,7 +81,7 @@ TEST(RecordingReader, ReadsBackWhatTheWriterWrote) {
   {
     host::RecordingWriter writer;
     ASSERT_TRUE(writer.open(path, &error)) << error;
-    writer.header(original.seed, original.width, original.height, original.files);
+    writer.header(original.seed, original.width, original.height, original.settings, original.files);
     for (const host::FrameRecord& frame : original.frames) writer.frame(frame);
     EXPECT_FALSE(std::filesystem::exists(path));  // only the .part so far
     ASSERT_TRUE(writer.finish(original.endFrame, &error)) << error;
@@ -91,6 +92,7 @@ TEST(RecordingReader, ReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(back.seed, original.seed);
   EXPECT_EQ(back.width, original.width);
   EXPECT_EQ(back.height, original.height);
+  EXPECT_EQ(back.settings, original.settings);
   EXPECT_EQ(back.files, original.files);
   ASSERT_EQ(back.frames.size(), 2u);
   EXPECT_EQ(host::frameLine(back.frames[0]), host::frameLine(first));
@@ -119,6 +121,11 @@ TEST(RecordingReader, AMalformedFileIsRefusedWithItsLine) {
       {"mode too large", "console-replay 1\nseed 1\nmode 320 9000\n", 3},
       {"mode missing a side", "console-replay 1\nseed 1\nmode 320\n", 3},
       {"absolute file path", header("file /etc/passwd 1 AA==\nend 0\n"), 4},
+      {"setting after a file", header("file z 0 -\nsetting a\nend 0\n"), 5},
+      {"setting with no name", header("setting\nend 0\n"), 4},
+      {"setting name with a slash", header("setting a/b\nend 0\n"), 4},
+      {"setting name too long", header("setting " + std::string(65, 'a') + "\nend 0\n"), 4},
+      {"setting twice", header("setting a\nsetting a\nend 0\n"), 5},
       {"escaping file path", header("file a/../../x 1 AA==\nend 0\n"), 4},
       {"escaping through escapes", header("file %2E%2E/x 1 AA==\nend 0\n"), 4},
       {"bad escape", header("file a%2 1 AA==\nend 0\n"), 4},

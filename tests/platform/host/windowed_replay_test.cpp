@@ -44,7 +44,7 @@ TEST(WindowedReplay, ThePausedPanelNeverReachesTheFrames) {
   host::Recording script = menuScript();
   host::RecordingWriter writer;
   ASSERT_TRUE(writer.open(folder + "/script.rec", &error)) << error;
-  writer.header(script.seed, script.width, script.height, script.files);
+  writer.header(script.seed, script.width, script.height, {}, script.files);
   for (const host::FrameRecord& frame : script.frames) writer.frame(frame);
   ASSERT_TRUE(writer.finish(script.endFrame, &error)) << error;
   const hosttest::Environment dataHome{{"XDG_DATA_HOME", folder + "/xdg"}};
