@@ -13,6 +13,7 @@ namespace hosttest {
 
 struct ProcessResult {
   int status = -1;  // exit status, or -1 if it did not exit normally
+  int signal = 0;   // the signal that ended it, if one did
   std::string out;
   std::string err;
 };
@@ -20,9 +21,14 @@ struct ProcessResult {
 // Environment changes: a value sets the variable, null removes it.
 using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
+// Where the child's standard output goes: a file in its folder, or a pipe
+// whose reader has gone before the child starts.
+enum class Output { File, PipeWithoutReader };
+
 class ChildProcess {
  public:
-  ChildProcess(const std::vector<std::string>& args, const std::string& folder, const Environment& env = {});
+  ChildProcess(const std::vector<std::string>& args, const std::string& folder, const Environment& env = {},
+               Output output = Output::File);
   pid_t pid() const { return pid_; }
   ProcessResult wait();
 
