@@ -1,8 +1,8 @@
 // A write to a pipe whose reader has gone fails with EPIPE instead of
 // ending the process with SIGPIPE. The console's status lines are not worth
 // a run: `game | head -1` must still finish its recording and save its game.
-// The status lines' results are not looked at; a recording written to a
-// pipe nobody reads fails as any unwritable recording does.
+// No one looks at the status lines' results, so nothing else changes: the
+// lines are lost, the run goes on.
 #pragma once
 
 namespace host {
