@@ -33,4 +33,11 @@ void repairChunkCrcs(std::vector<uint8_t>& png) {
   }
 }
 
+const std::vector<uint8_t>& repairedCopy(const uint8_t* data, size_t size) {
+  static std::vector<uint8_t> copy;
+  copy.assign(data, data + size);
+  repairChunkCrcs(copy);
+  return copy;
+}
+
 }  // namespace fuzzing

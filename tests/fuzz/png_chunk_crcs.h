@@ -4,6 +4,7 @@
 // change reaches the decoder behind the check.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,5 +14,10 @@ namespace fuzzing {
 // length, type and data all inside the bytes), in order; the walk stops at
 // the first chunk that is not whole, which is left as it is.
 void repairChunkCrcs(std::vector<uint8_t>& png);
+
+// A copy of the bytes, repaired, in a buffer that the next call reuses. The
+// fuzz target takes it from here, so that the copy's code is not counted
+// as the target's coverage either.
+const std::vector<uint8_t>& repairedCopy(const uint8_t* data, size_t size);
 
 }  // namespace fuzzing

@@ -62,6 +62,7 @@ TEST(PngChunkCrcs, EveryWholeChunkGetsTheCrcOfItsTypeAndData) {
     Bytes bytes = c.input;
     fuzzing::repairChunkCrcs(bytes);
     EXPECT_EQ(bytes, c.expected) << c.name;
+    EXPECT_EQ(fuzzing::repairedCopy(c.input.data(), c.input.size()), c.expected) << c.name;
   }
 }
 

@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   struct sigaction previous = {};
   stop.sa_handler = onAbort;
   sigaction(SIGABRT, &stop, &previous);
-  std::vector<uint8_t> png(data, data + size);
-  fuzzing::repairChunkCrcs(png);
+  const std::vector<uint8_t>& png = fuzzing::repairedCopy(data, size);
   if (sigsetjmp(decodeStopped, 1) == 0) readWhole(loadPng(png.data(), png.size()));
   sigaction(SIGABRT, &previous, nullptr);
   // The images go into GPU memory, which is never freed otherwise.
