@@ -7,6 +7,7 @@
 
 #include "console/entry.h"
 #include "console/program_identity.h"
+#include "host/broken_pipes.h"
 #include "host/help_text.h"
 #include "host/options.h"
 #include "host/session.h"
@@ -14,6 +15,7 @@
 #undef main
 
 int main(int argc, char** argv) {
+  host::ignoreBrokenPipes();
   // The console's output is a terminal: each status line shows as it is
   // printed, also when it goes to a pipe or a log.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);

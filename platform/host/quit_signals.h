@@ -1,7 +1,9 @@
-// SIGINT and SIGTERM ask the game to quit, as closing the window does. The
-// handler only notes the signal; the next pad poll or event check posts the
-// quit request on the main thread. A second signal ends the process at once,
-// in case the game never gets that far.
+// SIGINT, SIGTERM and SIGHUP (the terminal closed) ask the game to quit, as
+// closing the window does. The handler only notes the signal; the next pad
+// poll or event check posts the quit request on the main thread. A second
+// signal of the same kind ends the process at once, in case the game never
+// gets that far. A signal ignored when the process started stays ignored
+// (`nohup` ignores SIGHUP, a shell SIGINT for a script's background job).
 #pragma once
 
 namespace host {

@@ -64,7 +64,7 @@ TEST(DemoRun, HeadlessRunForSomeFramesPrintsTheDocumentedLines) {
 }
 
 TEST(DemoRun, TerminationSignalEndsTheRunLikeAQuitRequest) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     Child run = start({"--headless"});
     // The start-up lines arrive as they are printed, before any quit.
     std::string output = readOutput(run.output, 2);

@@ -1,6 +1,8 @@
-// Fuzz target: any bytes as an embedded PNG image. The decoder stops the
-// program on anything it cannot decode, as it must; here each stop is
-// caught, so that the fuzzer goes on, and what it decodes is read whole.
+// Fuzz target: any bytes as an embedded PNG image, its chunks' CRCs
+// repaired first (png_chunk_crcs.h), so that the fuzzer's changes reach the
+// decoder instead of its CRC check. The decoder stops the program on
+// anything it cannot decode, as it must; here each stop is caught, so that
+// the fuzzer goes on, and what it decodes is read whole.
 // Memory errors, undefined behaviour, leaks and allocations larger than
 // the fuzzer allows (scripts/fuzz.sh) are what count as findings.
 #include <setjmp.h>
@@ -8,10 +10,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "console/gpu_debug.h"
 #include "fuzz_check.h"
 #include "generic/texture.h"
+#include "png_chunk_crcs.h"
 
 namespace {
 
@@ -35,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   struct sigaction previous = {};
   stop.sa_handler = onAbort;
   sigaction(SIGABRT, &stop, &previous);
-  if (sigsetjmp(decodeStopped, 1) == 0) readWhole(loadPng(data, size));
+  const std::vector<uint8_t>& png = fuzzing::repairedCopy(data, size);
+  if (sigsetjmp(decodeStopped, 1) == 0) readWhole(loadPng(png.data(), png.size()));
   sigaction(SIGABRT, &previous, nullptr);
   // The images go into GPU memory, which is never freed otherwise.
   gpuResetForTests();

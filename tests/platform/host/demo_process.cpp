@@ -26,13 +26,23 @@ bool limitFileSize(long bytes) {
   return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+// The write end of a pipe nobody reads from any more.
+int pipeWithoutReader() {
+  int ends[2];
+  if (pipe(ends) != 0) return -1;
+  close(ends[0]);
+  return ends[1];
+}
+
 [[noreturn]] void execChild(const std::vector<std::string>& args, const std::string& folder,
-                            const Environment& env, const ChildLimits& limits) {
+                            const Environment& env, const ChildLimits& limits, Output output) {
   if (chdir(folder.c_str()) != 0) _exit(127);
-  int out = open(kOut, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int out = output == Output::File ? open(kOut, O_WRONLY | O_CREAT | O_TRUNC, 0644) : pipeWithoutReader();
   int err = open(kErr, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
   if (limits.fileBytes && !limitFileSize(*limits.fileBytes)) _exit(127);
+  // The program starts as from a shell, whatever this process ignores.
+  signal(SIGPIPE, SIG_DFL);
   for (const auto& [name, value] : env) {
     if (value) {
       setenv(name.c_str(), value->c_str(), 1);
@@ -51,17 +61,18 @@ bool limitFileSize(long bytes) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::string& folder,
-                           const Environment& env, const ChildLimits& limits)
+                           const Environment& env, const ChildLimits& limits, Output output)
     : folder_(folder) {
   pid_ = fork();
-  if (pid_ == 0) execChild(args, folder, env, limits);
+  if (pid_ == 0) execChild(args, folder, env, limits, output);
 }
 
 ProcessResult ChildProcess::wait() {
   ProcessResult result;
   int status = 0;
-  if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) {
-    result.status = WEXITSTATUS(status);
+  if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_) {
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   }
   result.out = readText(folder_ + "/" + kOut);
   result.err = readText(folder_ + "/" + kErr);

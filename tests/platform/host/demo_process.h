@@ -14,6 +14,7 @@ namespace hosttest {
 
 struct ProcessResult {
   int status = -1;  // exit status, or -1 if it did not exit normally
+  int signal = 0;   // the signal that ended it, if one did
   std::string out;
   std::string err;
 };
@@ -27,10 +28,14 @@ struct ChildLimits {
   std::optional<long> fileBytes;
 };
 
+// Where the child's standard output goes: a file in its folder, or a pipe
+// whose reader has gone before the child starts.
+enum class Output { File, PipeWithoutReader };
+
 class ChildProcess {
  public:
   ChildProcess(const std::vector<std::string>& args, const std::string& folder, const Environment& env = {},
-               const ChildLimits& limits = {});
+               const ChildLimits& limits = {}, Output output = Output::File);
   pid_t pid() const { return pid_; }
   ProcessResult wait();
   // As wait(), but a child still running after `limit` is taken for hung:

@@ -464,22 +464,54 @@ TEST_F(DemoRuns, HelpListsOptionsAndKeys) {
   EXPECT_NE(result.out.find("left stick up"), std::string::npos);
 }
 
-TEST_F(DemoRuns, SigtermQuitsCleanlyAndCompletesTheRecording) {
-  hosttest::ChildProcess child({"--headless", "--mode", "160x90", "--record", "signal.rec"}, folder_,
-                               {{"XDG_DATA_HOME", folder_ + "/xdg"}});
-  // Wait until the run is well under way (bounded, in case it never starts).
-  for (int i = 0; i < 3000; ++i) {
-    if (hosttest::readText(path("signal.rec.part")).find("\nframe 5 ") != std::string::npos) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+struct QuitSignal {
+  const char* name;
+  int number;
+};
+
+TEST_F(DemoRuns, AQuitSignalEndsTheRunCleanlyAndCompletesTheRecording) {
+  // Interrupted at the terminal, terminated, the terminal closed.
+  const QuitSignal cases[] = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+  for (const QuitSignal& c : cases) {
+    std::string name = std::string(c.name) + ".rec";
+    hosttest::ChildProcess child({"--headless", "--mode", "160x90", "--record", name}, folder_,
+                                 {{"XDG_DATA_HOME", folder_ + "/xdg"}});
+    // Wait until the run is well under way (bounded, in case it never starts).
+    for (int i = 0; i < 3000; ++i) {
+      if (hosttest::readText(path(name + ".part")).find("\nframe 5 ") != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child.pid(), c.number);
+    ProcessResult result = child.wait();
+    EXPECT_EQ(result.status, 0) << c.name << ": ended by signal " << result.signal << "; " << result.err;
+    EXPECT_NE(result.out.find("Quit game requested\nExiting for real."), std::string::npos)
+        << c.name << ": " << result.out;
+    ASSERT_TRUE(fs::exists(path(name))) << c.name;
+    host::Recording recording = load(name);
+    ASSERT_FALSE(recording.frames.empty()) << c.name;
+    EXPECT_EQ(recording.frames.back().events, std::vector<uint64_t>{SYSUTIL_EXIT_GAME}) << c.name;
+    EXPECT_EQ(demo({"--headless", "--replay", name}).status, 0) << c.name;
   }
-  kill(child.pid(), SIGTERM);
+}
+
+// `game | head -1`: the reader of the status lines goes away. The lines are
+// lost, the run is not.
+TEST_F(DemoRuns, AStandardOutputNobodyReadsNeitherStopsNorHoldsUpTheRun) {
+  hosttest::ChildProcess child({"--headless", "--frames", "30", "--mode", "160x90", "--record", "piped.rec"}, folder_,
+                               {{"XDG_DATA_HOME", folder_ + "/xdg"}}, {}, hosttest::Output::PipeWithoutReader);
   ProcessResult result = child.wait();
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("Quit game requested\nExiting for real."), std::string::npos) << result.out;
-  host::Recording recording = load("signal.rec");
-  ASSERT_FALSE(recording.frames.empty());
+  EXPECT_EQ(result.status, 0) << "ended by signal " << result.signal;
+  // Nothing to say about the lost lines either.
+  EXPECT_EQ(result.err, "");
+  EXPECT_FALSE(fs::exists(path("piped.rec.part")));
+  ASSERT_TRUE(fs::exists(path("piped.rec")));
+  host::Recording recording = load("piped.rec");
+  EXPECT_EQ(recording.endFrame, 30u);
+  ASSERT_EQ(recording.frames.size(), 31u);
   EXPECT_EQ(recording.frames.back().events, std::vector<uint64_t>{SYSUTIL_EXIT_GAME});
-  EXPECT_EQ(demo({"--headless", "--replay", "signal.rec"}).status, 0);
+  ProcessResult replayed = demo({"--headless", "--replay", "piped.rec"});
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_NE(replayed.err.find("replayed 30 frames, 30 checked, all as recorded"), std::string::npos) << replayed.err;
 }
 
 }  // namespace
