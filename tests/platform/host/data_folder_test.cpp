@@ -1,4 +1,5 @@
 #include "host/data_folder.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,18 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string error;
-    EXPECT_TRUE(host::makeFreshFolder("host_tests", &path_, &error)) << error;
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempFolder = hosttest::ScratchFolder;
 
 void writeFile(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());

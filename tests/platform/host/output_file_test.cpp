@@ -13,23 +13,13 @@
 #include <iterator>
 #include <string>
 
-#include "host/data_folder.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class OutputFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(host::makeFreshFolder("host_tests", &folder_, &error)) << error;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string file(const std::string& name) const { return folder_ + "/" + name; }
-
-  std::string folder_;
-};
+class OutputFiles : public hosttest::ScratchFolderTest {};
 
 std::string contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

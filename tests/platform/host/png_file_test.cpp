@@ -12,24 +12,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/data_folder.h"
+#include "scratch_folder.h"
 #include "host/numbered_png.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PngFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(host::makeFreshFolder("host_tests", &folder_, &error)) << error;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string file(const std::string& name) const { return folder_ + "/" + name; }
-
-  std::string folder_;
-};
+class PngFiles : public hosttest::ScratchFolderTest {};
 
 // A 3x2 frame inside rows of 5 words; the padding and the X byte hold junk
 // that must not reach the file.

@@ -14,23 +14,13 @@
 #include <string>
 
 #include "host/data_folder.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string error;
-    EXPECT_TRUE(host::makeFreshFolder("host_tests", &path_, &error)) << error;
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  std::string path(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using TempFolder = hosttest::ScratchFolder;
 
 void writeFile(const std::string& path, const std::string& bytes) {
   fs::create_directories(fs::path(path).parent_path());
