@@ -1,16 +1,12 @@
 # The overlay's image: drawn at build time by its source,
-# art/dashboard_art.cpp, from two DejaVu fonts (Debian: fonts-dejavu-core),
+# art/dashboard_art.cpp (art/CMakeLists.txt), from two DejaVu fonts (Debian: fonts-dejavu-core),
 # and embedded into the framework library as dashboardtexture_bin.
-set(DEJAVU_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder of the DejaVu fonts")
 set(DASHBOARD_FONTS "${DEJAVU_DIR}/DejaVuSansMono-Bold.ttf" "${DEJAVU_DIR}/DejaVuSans-Bold.ttf")
 foreach(font IN LISTS DASHBOARD_FONTS)
   if(NOT EXISTS "${font}")
     message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core or set DEJAVU_DIR")
   endif()
 endforeach()
-
-add_executable(dashboard_art dashboard/art/dashboard_art.cpp)
-target_link_libraries(dashboard_art PRIVATE artkit)
 
 set(DASHBOARD_PNG "${CMAKE_CURRENT_BINARY_DIR}/dashboard.png")
 add_custom_command(
