@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "target_program.h"
+
 namespace hosttest {
 
 namespace {
@@ -15,7 +17,8 @@ namespace {
 constexpr const char* kOut = ".demo-stdout";
 constexpr const char* kErr = ".demo-stderr";
 
-[[noreturn]] void execChild(const std::vector<std::string>& args, const std::string& folder,
+// `words`: the program and its arguments, as testsupport::targetArgv gives them.
+[[noreturn]] void execChild(const std::vector<std::string>& words, const std::string& folder,
                             const Environment& env) {
   if (chdir(folder.c_str()) != 0) _exit(127);
   int out = open(kOut, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -29,10 +32,9 @@ constexpr const char* kErr = ".demo-stderr";
     }
   }
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(DEMO_PROGRAM));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
-  execv(DEMO_PROGRAM, argv.data());
+  execv(argv[0], argv.data());
   _exit(127);
 }
 
@@ -41,8 +43,9 @@ constexpr const char* kErr = ".demo-stderr";
 ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::string& folder,
                            const Environment& env)
     : folder_(folder) {
+  const std::vector<std::string> words = testsupport::targetArgv(DEMO_PROGRAM, args);
   pid_ = fork();
-  if (pid_ == 0) execChild(args, folder, env);
+  if (pid_ == 0) execChild(words, folder, env);
 }
 
 ProcessResult ChildProcess::wait() {
