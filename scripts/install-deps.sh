@@ -2,9 +2,9 @@
 # Makes sure what the build needs is there: install-deps.sh [--play]
 #
 # With --play, what building and playing the games needs; without, also the
-# tests, the benchmarks and the sanitizer builds. Each need is looked for
-# itself (a program on the PATH, a pkg-config module, a file), so any system
-# that has them passes. Whatever is missing is installed with apt-get (as
+# tests, the benchmarks, and the sanitizer, Clang and ARM64 builds. Each need
+# is looked for itself (a program on the PATH, a pkg-config module, a file),
+# so any system that has them passes. Whatever is missing is installed with apt-get (as
 # root or through sudo) on a Debian system; elsewhere, or when that fails,
 # one line names what is missing and the status is 1.
 set -euo pipefail
@@ -30,9 +30,10 @@ play_needs=(
   "file $fonts/DejaVuSerif-BoldItalic.ttf fonts-dejavu-extra"
   "program rsvg-convert librsvg2-bin"
 )
-# The tests, the benchmarks and the sanitizer builds; the ones CMake can do
-# without (they skip what needs them) are installed all the same, so that
-# the whole suite runs.
+# The tests, the benchmarks, the sanitizer, Clang and ARM64 builds; the ones
+# CMake can do without (they skip what needs them) are installed all the
+# same, so that the whole suite runs. The ARM64 build's libraries are not
+# installed: scripts/arm64-sysroot.sh unpacks them into its build folder.
 suite_needs=(
   "module gtest libgtest-dev"
   "module gmock libgmock-dev"
@@ -47,6 +48,9 @@ suite_needs=(
   "program appstreamcli appstream"
   "program clang clang"
   "package libclang-rt-14-dev libclang-rt-14-dev"
+  "program aarch64-linux-gnu-g++ g++-aarch64-linux-gnu"
+  "program qemu-aarch64 qemu-user"
+  "program dpkg-deb dpkg"
 )
 needs=("${play_needs[@]}")
 if ! $play_only; then needs+=("${suite_needs[@]}"); fi

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs all tests: first the Release build, then the
-# same suite under AddressSanitizer and UndefinedBehaviorSanitizer, which
-# also runs each fuzz target over its corpus.
+# Builds everything and runs all tests: the Release build; the same suite
+# built with Clang; the suite cross-built for ARM64 and run under
+# qemu-aarch64 (every game's golden replay frame by frame, the raster tests
+# on the paths an ARM64 CPU takes); then the suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, which also runs each fuzz target over its
+# corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+scripts/build-clang.sh
+ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
+scripts/build-arm64.sh --host-tools build
+ctest --test-dir build-arm64 --output-on-failure -j "$(nproc)"
 scripts/build-asan.sh
 source scripts/sanitizer-options.sh
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

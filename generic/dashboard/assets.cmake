@@ -1,10 +1,7 @@
 # The overlay's image: drawn at build time by its source,
-# art/dashboard_art.cpp, from two DejaVu fonts (Debian: fonts-dejavu-core),
+# art/dashboard_art.cpp (art/CMakeLists.txt), from two DejaVu fonts (Debian: fonts-dejavu-core),
 # and embedded into the framework library as dashboardtexture_bin.
 dejavu_fonts(DASHBOARD_FONTS DejaVuSansMono-Bold.ttf DejaVuSans-Bold.ttf)
-
-add_executable(dashboard_art dashboard/art/dashboard_art.cpp)
-target_link_libraries(dashboard_art PRIVATE artkit)
 
 set(DASHBOARD_PNG "${CMAKE_CURRENT_BINARY_DIR}/dashboard.png")
 add_custom_command(

@@ -14,17 +14,25 @@ Heap& Heap::instance() {
 }
 
 Heap::Heap() {
-  // Anonymous pages: zero-filled and only backed once touched.
-  void* memory = mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // Anonymous pages: zero-filled and only backed once touched. mmap aligns
+  // to a page only, so the arena is cut out of a mapping larger by its
+  // alignment, and the rest given back.
+  const size_t reserved = kSize + kBaseAlignment;
+  void* memory = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) {
-    std::fprintf(stderr, "GPU memory: cannot map %zu bytes\n", kSize);
+    std::fprintf(stderr, "GPU memory: cannot map %zu bytes\n", reserved);
     std::abort();
   }
-  base_ = static_cast<uint8_t*>(memory);
+  const uintptr_t start = reinterpret_cast<uintptr_t>(memory);
+  const uintptr_t aligned = (start + kBaseAlignment - 1) & ~uintptr_t(kBaseAlignment - 1);
+  if (aligned > start) munmap(memory, aligned - start);
+  const size_t after = start + reserved - (aligned + kSize);
+  if (after > 0) munmap(reinterpret_cast<void*>(aligned + kSize), after);
+  base_ = reinterpret_cast<uint8_t*>(aligned);
 }
 
 void* Heap::allocate(uint32_t alignment, uint32_t size) {
-  if (alignment == 0 || (alignment & (alignment - 1)) != 0) return nullptr;
+  if (alignment == 0 || (alignment & (alignment - 1)) != 0 || alignment > kBaseAlignment) return nullptr;
   size_t start = (used_ + alignment - 1) & ~static_cast<size_t>(alignment - 1);
   if (start > kSize || size > kSize - start) return nullptr;
   used_ = start + size;

@@ -1,5 +1,7 @@
 // GPU memory: one arena taken from in order and never freed, as the
-// console's local memory is used. Offsets are distances from its base.
+// console's local memory is used. Offsets are distances from its base, and
+// the base is aligned to the arena's size, so that an offset and its address
+// are aligned alike.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +19,12 @@ class Heap {
   // The process's one GPU heap, mapped on first use.
   static Heap& instance();
 
-  // Takes size bytes aligned to alignment (a power of two, at least 1);
-  // null when the request cannot be met.
+  // The base's alignment: the largest alignment a request may ask for.
+  static constexpr size_t kBaseAlignment = kSize;
+
+  // Takes size bytes aligned to alignment (a power of two, at least 1 and at
+  // most kBaseAlignment), in offset and in address alike; null when the
+  // request cannot be met.
   void* allocate(uint32_t alignment, uint32_t size);
 
   // The offset of an address inside the heap; false if it lies outside.

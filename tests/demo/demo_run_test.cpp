@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "target_program.h"
+
 namespace {
 
 struct Child {
@@ -16,17 +18,18 @@ struct Child {
   int output;  // read end of the child's standard output
 };
 
-Child start(std::vector<std::string> args) {
+Child start(const std::vector<std::string>& args) {
+  std::vector<std::string> words = testsupport::targetArgv(DEMO_PATH, args);
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   int pipeFds[2];
   EXPECT_EQ(pipe(pipeFds), 0);
   pid_t pid = fork();
   if (pid == 0) {
     dup2(pipeFds[1], 1);
     close(pipeFds[0]);
-    std::vector<char*> argv{const_cast<char*>(DEMO_PATH)};
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv(DEMO_PATH, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(pipeFds[1]);

@@ -30,7 +30,7 @@ function(add_game_tests)
   set(libraries game_test_kit "$<LINK_GROUP:RESCAN,${game},${ARG_FRAMEWORK}>" platform PkgConfig::SDL2)
 
   add_executable(${game}_tests ${ARG_SOURCES})
-  target_link_libraries(${game}_tests PRIVATE ${libraries} GTest::gtest_main)
+  target_link_libraries(${game}_tests PRIVATE ${libraries} test_main)
   # The host's seams (pad poll, event check, presented frames, the disk)
   # drive the game.
   target_include_directories(${game}_tests PRIVATE ${PROJECT_SOURCE_DIR}/platform)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "host/png_file.h"
+#include "target_program.h"
 
 namespace goldentest {
 
@@ -57,7 +58,7 @@ fs::path GoldenRun::freshFolder(const std::string& name) const {
 int GoldenRun::runGame(const fs::path& folder, const std::vector<std::string>& args) const {
   fs::create_directories(folder / "data");
   std::string command = "cd ";
-  command.append(quoted(folder.string())).append(" && ").append(quoted(executable.string()));
+  command.append(quoted(folder.string())).append(" && ").append(testsupport::targetCommand(executable.string()));
   command.append(" --headless --data-dir ").append(quoted((folder / "data").string()));
   for (const std::string& arg : args) command.append(" ").append(quoted(arg));
   command.append(" > run.log 2>&1");

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "target_program.h"
+
 namespace maskopoltest {
 namespace {
 
@@ -38,8 +40,9 @@ Bytes get(const fs::path& path) {
 
 // The exit status of a headless run of 3 frames; 124 if it hangs.
 int runFrames(const fs::path& data, const fs::path& log, const std::string& options = "") {
-  const std::string command = std::string("timeout 60 '") + MASKOPOL_EXECUTABLE + "' --headless --frames 3 " +
-                              options + " --data-dir '" + data.string() + "' > '" + log.string() + "' 2>&1";
+  const std::string command = "timeout 60 " + testsupport::targetCommand(MASKOPOL_EXECUTABLE) +
+                              " --headless --frames 3 " + options + " --data-dir '" + data.string() + "' > '" +
+                              log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <thread>
 
+#include "target_program.h"
+
 namespace hosttest {
 
 namespace {
@@ -34,7 +36,8 @@ int pipeWithoutReader() {
   return ends[1];
 }
 
-[[noreturn]] void execChild(const std::vector<std::string>& args, const std::string& folder,
+// `words`: the program and its arguments, as testsupport::targetArgv gives them.
+[[noreturn]] void execChild(const std::vector<std::string>& words, const std::string& folder,
                             const Environment& env, const ChildLimits& limits, Output output) {
   if (chdir(folder.c_str()) != 0) _exit(127);
   int out = output == Output::File ? open(kOut, O_WRONLY | O_CREAT | O_TRUNC, 0644) : pipeWithoutReader();
@@ -51,10 +54,9 @@ int pipeWithoutReader() {
     }
   }
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(DEMO_PROGRAM));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
-  execv(DEMO_PROGRAM, argv.data());
+  execv(argv[0], argv.data());
   _exit(127);
 }
 
@@ -63,8 +65,9 @@ int pipeWithoutReader() {
 ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::string& folder,
                            const Environment& env, const ChildLimits& limits, Output output)
     : folder_(folder) {
+  const std::vector<std::string> words = testsupport::targetArgv(DEMO_PROGRAM, args);
   pid_ = fork();
-  if (pid_ == 0) execChild(args, folder, env, limits, output);
+  if (pid_ == 0) execChild(words, folder, env, limits, output);
 }
 
 ProcessResult ChildProcess::wait() {
