@@ -182,7 +182,6 @@ void observeFrame(const video::Frame& frame, uint64_t number) {
 
 void installRunHooks(RunState& state) {
   run = &state;
-  installQuitSignals();
   pad::setPollHook(beforePadPoll);
   sysutil::setCheckHook(eventsForCheck);
   video::addFlipObserver(observeFlip);

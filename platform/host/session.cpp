@@ -21,6 +21,7 @@
 #include "host/pictures_folder.h"
 #include "host/png_file.h"
 #include "host/recording_limits.h"
+#include "host/quit_signals.h"
 #include "host/recording_reader.h"
 #include "host/run_hooks.h"
 #include "host/run_state.h"
@@ -189,6 +190,9 @@ std::optional<Failure> startRecording(RunState& state, int width, int height, in
 }
 
 std::optional<Failure> setUp(RunState& state) {
+  // Before anything that takes time (the window, the data folder): a quit
+  // signal from then on ends the run at its first frame, cleanly.
+  installQuitSignals();
   if (auto failure = checkOutputs(state.options)) return failure;
   if (auto failure = loadReplay(state)) return failure;
   int width = 0, height = 0;
