@@ -5,9 +5,10 @@
 # on the paths an ARM64 CPU takes); then the suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, which also runs each fuzz target over its
 # corpus. Under the emulator the golden replays' second runs, which take the
-# reference pictures, are left out: they replay the whole recording again
-# (two fifths of the ARM64 run's time) to compare frames whose checksums the
-# first run has already matched with the x86-64 ones.
+# reference pictures, and the camera's picture check are left out: they
+# replay a whole recording again (two fifths of the ARM64 run's time) to
+# compare frames whose checksums the first run has already matched with the
+# x86-64 ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -15,7 +16,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 scripts/build-clang.sh
 ctest --test-dir build-clang --output-on-failure -j "$(nproc)"
 scripts/build-arm64.sh --host-tools build
-ctest --test-dir build-arm64 --output-on-failure -j "$(nproc)" -E 'ChosenFramesMatchTheReferencePictures$'
+ctest --test-dir build-arm64 --output-on-failure -j "$(nproc)" -E 'ChosenFramesMatchTheReferencePictures$|TheLowestThirdHasNoBlackWhereTheRulesCameraShowedIt$'
 scripts/build-asan.sh
 source scripts/sanitizer-options.sh
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
