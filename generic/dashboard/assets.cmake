@@ -3,8 +3,10 @@
 # and embedded into the framework library as dashboardtexture_bin.
 dejavu_fonts(DASHBOARD_FONTS DejaVuSansMono-Bold.ttf DejaVuSans-Bold.ttf)
 
-add_executable(dashboard_art dashboard/art/dashboard_art.cpp)
-target_link_libraries(dashboard_art PRIVATE artkit)
+if(NOT EMSCRIPTEN)  # a web build runs the build machine's (tools/CMakeLists.txt)
+  add_executable(dashboard_art dashboard/art/dashboard_art.cpp)
+  target_link_libraries(dashboard_art PRIVATE artkit)
+endif()
 
 set(DASHBOARD_PNG "${CMAKE_CURRENT_BINARY_DIR}/dashboard.png")
 add_custom_command(
