@@ -37,6 +37,7 @@
   }
 
   // The address's options as the game's arguments.
+  var keepSaves = false;
   function argumentsFromAddress() {
     var params = new URLSearchParams(location.search);
     var args = [];
@@ -49,6 +50,8 @@
         args.push('--replay', '/recordings/' + value);
       } else if (name === 'headless' || name === 'original-camera') {
         args.push('--' + name);
+      } else if (name === 'keep-saves') {
+        keepSaves = true;
       } else if (name === 'record') {
         args.push('--record', recordPath);
       } else if (numbers[name]) {
@@ -117,7 +120,8 @@
   }
   run.args = argumentsFromAddress();
   var replaying = run.args.indexOf('--replay') >= 0;
-  if (!replaying) run.args.push('--data-dir', savesFolder);
+  var persistent = !replaying || keepSaves;
+  if (persistent) run.args.push('--data-dir', savesFolder);
 
   window.Module = {
     arguments: run.args,
@@ -125,7 +129,7 @@
     canvas: canvas,
     fullscreenElement: stage,
     preRun: [function () {
-      if (!replaying) mountSaves();
+      if (persistent) mountSaves();
       fetchReplay(run.args);
     }],
     print: function (line) { run.log.push(line); console.log(line); },

@@ -44,8 +44,20 @@ void WebPresenter::setPanelRows(PanelContent content) {
   if (atlas_.empty()) return;
   std::array<PanelSize, kPanelRenderingCount> sizes;
   for (int i = 0; i < kPanelRenderingCount; ++i) sizes[size_t(i)] = measurePanel(content, i);
-  place_ = placePanel(width_, height_, sizes);
-  panel_ = place_.width > 0 ? paintPanel(content, place_.rendering, atlas_) : PanelPicture{};
+  // Drawn at its size, not scaled as a window's is: the largest rendering
+  // that fits where the window's panel would go, centred.
+  PanelPlacement place = placePanel(width_, height_, sizes);
+  if (place.width <= 0) {
+    panel_ = {};
+    return;
+  }
+  int rendering = 0;
+  for (int i = 0; i < kPanelRenderingCount; ++i) {
+    if (sizes[size_t(i)].width <= place.width && sizes[size_t(i)].height <= place.height) rendering = i;
+  }
+  panel_ = paintPanel(content, rendering, atlas_);
+  panelX_ = (width_ - panel_.width) / 2;
+  panelY_ = (height_ - panel_.height) / 2;
 }
 
 const Frame& WebPresenter::withPanel(const Frame& frame) {
@@ -55,10 +67,10 @@ const Frame& WebPresenter::withPanel(const Frame& frame) {
     std::copy(row, row + frame.width, composed_.begin() + size_t(y) * size_t(frame.width));
   }
   for (int y = 0; y < panel_.height; ++y) {
-    int to = place_.y + y;
+    int to = panelY_ + y;
     if (to < 0 || to >= frame.height) continue;
     for (int x = 0; x < panel_.width; ++x) {
-      int across = place_.x + x;
+      int across = panelX_ + x;
       if (across < 0 || across >= frame.width) continue;
       uint32_t& pixel = composed_[size_t(to) * size_t(frame.width) + size_t(across)];
       pixel = over(panel_.pixels[size_t(y) * size_t(panel_.width) + size_t(x)], pixel);

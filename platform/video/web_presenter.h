@@ -36,7 +36,8 @@ class WebPresenter : public Presenter {
   bool menuShown_ = false;
   std::vector<uint8_t> atlas_;
   PanelPicture panel_;
-  PanelPlacement place_;
+  int panelX_ = 0;  // where the panel goes in the picture
+  int panelY_ = 0;
   std::vector<uint32_t> composed_;
   Frame composedFrame_{};
 };
