@@ -22,6 +22,8 @@
     log: [],          // every line the game printed, standard output and errors alike
     framesShown: 0,
     exitStatus: null, // the game's exit status once it ended
+    startedAt: null,  // performance.now() as the game's main began, and as it ended
+    endedAt: null,
     failure: null,    // why it could not start or was aborted
     recording: function () { return Module.FS.readFile(recordPath, {encoding: 'utf8'}); },
   };
@@ -137,8 +139,13 @@
     onFrameShown: function () {
       if (++run.framesShown === 1) say(body.dataset.title + ': Escape pauses, F11 fullscreen, F10 screenshot');
     },
-    onRuntimeInitialized: function () { say(replaying ? 'Replaying…' : 'Starting…'); canvas.focus(); },
+    onRuntimeInitialized: function () {
+      run.startedAt = performance.now();
+      say(replaying ? 'Replaying…' : 'Starting…');
+      canvas.focus();
+    },
     onExit: function (code) {
+      run.endedAt = performance.now();
       run.exitStatus = code;
       say(code === 0 ? 'The game has ended.' : 'The game ended with status ' + code + ': ' + run.log.slice(-1)[0]);
     },

@@ -11,6 +11,9 @@ add_link_options(-pthread)
 # The same rounding as every other build: nothing contracted into fused
 # multiply-adds.
 add_compile_options(-ffp-contract=off)
+# WebAssembly's 128-bit SIMD (every current browser has it): the compiler
+# may use it in any loop, and the portable SIMD layer's WASM target needs it.
+add_compile_options(-msimd128)
 
 set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 
