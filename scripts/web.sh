@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The four games as web pages: web.sh [--serve [PORT]]
+# The four games as web pages: web.sh [--serve [PORT] | --test | --timedemo]
 #
 # Builds build-web/site/: an index page and one page per game, static files
 # that any web server serves. What it needs comes from Debian: the
@@ -10,7 +10,11 @@
 #
 # With --serve, then serves build-web/site/ on 127.0.0.1 (port 8080 unless
 # given) with the cross-origin isolation headers that the games' threads
-# need, and prints the address.
+# need, and prints the address. With --test, then runs the browser tests
+# (tests/web/) in Debian's Chromium, headless; with --timedemo, times each
+# game's golden replay in the browser against the desktop's build in build/
+# (bench/web/timedemo.js). Both install Chromium and playwright-core (from
+# npm, set to drive the Chromium on the PATH; it never downloads a browser).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -21,10 +25,18 @@ jobs=${WEB_JOBS:-6}
 
 serve=false
 port=8080
-if [ "${1:-}" = "--serve" ]; then
-  serve=true
-  if [ -n "${2:-}" ]; then port=$2; fi
-fi
+then_run=""
+case "${1:-}" in
+  "") ;;
+  --serve)
+    serve=true
+    if [ -n "${2:-}" ]; then port=$2; fi
+    case "$port" in *[!0-9]* | "") echo "web.sh: --serve takes a port number" >&2; exit 2 ;; esac
+    ;;
+  --test | --timedemo) then_run=$1 ;;
+  *) echo "usage: web.sh [--serve [PORT] | --test | --timedemo]" >&2; exit 2 ;;
+esac
+playwright_version=1.66.1
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
@@ -134,6 +146,19 @@ assemble_site() {
   done <"$out/cmake/games.txt"
 }
 
+# The browser and its driver, for the tests and the timedemo.
+install_browser() {
+  if ! command -v chromium >/dev/null; then
+    echo "Installing: chromium"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq chromium
+  fi
+  if [ ! -f "$out/node/node_modules/playwright-core/package.json" ]; then
+    mkdir -p "$out/node"
+    (cd "$out/node" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund --no-save \
+      "playwright-core@$playwright_version" >/dev/null)
+  fi
+}
+
 install_tools
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 build_deps
@@ -142,3 +167,13 @@ build_games
 assemble_site
 echo "The pages are in build-web/site/ (scripts/web.sh --serve serves them)"
 if $serve; then exec python3 web/serve.py "$out/site" "$port"; fi
+if [ -n "$then_run" ]; then
+  install_browser
+  export NODE_PATH=$out/node/node_modules
+  if [ "$then_run" = "--test" ]; then
+    # One file at a time: each test opens pages that take several cores.
+    exec node --test --test-concurrency=1 tests/web/pages.test.js
+  fi
+  [ -x build/bin/maskopol ] || scripts/build.sh
+  exec node bench/web/timedemo.js "$out/site" build/bin
+fi
