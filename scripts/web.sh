@@ -115,6 +115,19 @@ build_deps() {
   fi
 }
 
+# The portable SIMD layer's headers (Highway), copied beside the libraries:
+# the host's /usr/include never goes on the web compiler's include path, as
+# it would take the place of the compiler's own C library headers.
+copy_simd_headers() {
+  if [ ! -f /usr/include/hwy/highway.h ]; then
+    echo "Installing: libhwy-dev"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq libhwy-dev
+  fi
+  rm -rf "$prefix/include/hwy"
+  mkdir -p "$prefix/include"
+  cp -r /usr/include/hwy "$prefix/include/hwy"
+}
+
 host_tools=(embed objmesh fontatlas host_panel_art dashboard_art coilrun_worldbase zephloop_meshes
             zephloop_trackart zephloop_ufoart maskopol_hud maskopol_world maskopol_meshes quillmere_spritesheet)
 
@@ -162,6 +175,7 @@ install_browser() {
 install_tools
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 build_deps
+copy_simd_headers
 build_host_tools
 build_games
 assemble_site

@@ -22,8 +22,9 @@ async function launch() {
   // headless: true adds --headless.
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+  const root = Boolean(process.getuid && process.getuid() === 0);
+  // chromiumSandbox: false would pass --no-sandbox for any user.
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args, chromiumSandbox: !root });
 }
 
 // Opens a page and collects what its console and the page itself report.

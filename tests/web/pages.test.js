@@ -119,6 +119,19 @@ describe('a page plays', () => {
     const crossFrames = recording.split('\n').filter((line) => /^frame [0-9]+ \S+ 0200,/.test(line));
     assert.ok(crossFrames.length > 0, 'no frame with Cross held on pad 0:\n' + recording.slice(0, 2000));
   });
+
+  test('leaving the page pauses the game, as losing focus does on the desktop', async () => {
+    const { context, page } = await openPage(browser, `${address}zephloop.html?record&frames=120`);
+    await page.waitForFunction(() => window.gameRun.framesShown > 10, null, { timeout: kRunLimitMs });
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    const run = await waitForEnd(page, kRunLimitMs);
+    const recording = await page.evaluate(() => window.gameRun.recording());
+    await context.close();
+    assert.equal(run.exitStatus, 0, run.log.join('\n'));
+    // 0131: the system menu has opened.
+    const opened = recording.split('\n').filter((line) => /^frame [0-9]+ .* 0131( |$)/.test(line));
+    assert.equal(opened.length, 1, recording.slice(0, 2000));
+  });
 });
 
 describe("Maskopol's saves", () => {
