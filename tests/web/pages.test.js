@@ -80,6 +80,20 @@ describe('golden replays in the browser', () => {
   }
 });
 
+test('the index lists the four games, each with its picture and its page', async () => {
+  const { context, page, errors } = await openPage(browser, `${address}index.html`);
+  const links = await page.$$eval('.games a', (anchors) => anchors.map((a) => ({
+    href: a.getAttribute('href'), title: a.querySelector('strong').textContent,
+    picture: a.querySelector('img').naturalWidth })));
+  const pages = [];
+  for (const link of links) pages.push((await page.request.get(address + link.href)).status());
+  await context.close();
+  assert.deepEqual(links.map((link) => link.href), games.map((game) => `${game}.html`));
+  assert.ok(links.every((link) => link.picture > 0), JSON.stringify(links));
+  assert.deepEqual(pages, [200, 200, 200, 200]);
+  assert.deepEqual(errors, []);
+});
+
 describe('a page plays', () => {
   for (const game of games) {
     test(`${game}: shows its first frames, nothing in the console's errors`, async () => {
