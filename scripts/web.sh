@@ -41,6 +41,13 @@ playwright_version=1.66.1
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
+# Debian packages, the package lists brought up to date first.
+apt_install() {
+  echo "Installing: $*"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$@"
+}
+
 # The compiler, its optimiser's parser (node-acorn) and Python for serving.
 install_tools() {
   local missing=()
@@ -49,10 +56,7 @@ install_tools() {
   command -v node >/dev/null || missing+=(nodejs)
   command -v python3 >/dev/null || missing+=(python3)
   command -v dpkg-source >/dev/null || missing+=(dpkg-dev)
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
-  fi
+  if [ ${#missing[@]} -gt 0 ]; then apt_install "${missing[@]}"; fi
   scripts/install-deps.sh --play
 }
 
@@ -120,8 +124,7 @@ build_deps() {
 # it would take the place of the compiler's own C library headers.
 copy_simd_headers() {
   if [ ! -f /usr/include/hwy/highway.h ]; then
-    echo "Installing: libhwy-dev"
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq libhwy-dev
+    apt_install libhwy-dev
   fi
   rm -rf "$prefix/include/hwy"
   mkdir -p "$prefix/include"
@@ -162,8 +165,7 @@ assemble_site() {
 # The browser and its driver, for the tests and the timedemo.
 install_browser() {
   if ! command -v chromium >/dev/null; then
-    echo "Installing: chromium"
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq chromium
+    apt_install chromium
   fi
   if [ ! -f "$out/node/node_modules/playwright-core/package.json" ]; then
     mkdir -p "$out/node"
