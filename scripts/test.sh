@@ -8,7 +8,8 @@
 # reference pictures, and the camera's picture check are left out: they
 # replay a whole recording again (two fifths of the ARM64 run's time) to
 # compare frames whose checksums the first run has already matched with the
-# x86-64 ones.
+# x86-64 ones. Last, the web build's pages in headless Chromium
+# (scripts/web.sh --test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -20,3 +21,4 @@ ctest --test-dir build-arm64 --output-on-failure -j "$(nproc)" -E 'ChosenFramesM
 scripts/build-asan.sh
 source scripts/sanitizer-options.sh
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+scripts/web.sh --test

@@ -192,6 +192,9 @@ function(add_game name)
   # hooks: the three static libraries need each other.
   target_link_libraries(${target} PRIVATE
                         "$<LINK_GROUP:RESCAN,platform_main,${ARG_FRAMEWORK},${ARG_LIBRARY}>" platform)
+  if(EMSCRIPTEN)
+    add_web_page_options(${target})
+  endif()
 
   set(icons "${CMAKE_CURRENT_BINARY_DIR}/icons")
   set(staged "${CMAKE_CURRENT_BINARY_DIR}/install")

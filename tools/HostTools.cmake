@@ -11,7 +11,8 @@
 #     source changes;
 #   - with HOST_TOOLS_DIR=<build> the tools of a build of this tree for the
 #     build machine that already exists (scripts/build-arm64.sh takes
-#     build/'s, which the test command has just built).
+#     build/'s, which the test command has just built; scripts/web.sh makes
+#     one of the tools alone for the web build).
 #
 # Either way a custom command runs it as COMMAND NAME and depends on it as
 # DEPENDS NAME, as in a native build, and no emulator is needed to build.
@@ -34,7 +35,8 @@ function(add_build_tool name)
     set(location "${CMAKE_BINARY_DIR}/host-tools/tools/${name}")
   endif()
   add_executable(${name} IMPORTED GLOBAL)
-  set_target_properties(${name} PROPERTIES IMPORTED_LOCATION "${location}")
+  # Run as they are, never through the target's emulator or JavaScript runner.
+  set_target_properties(${name} PROPERTIES IMPORTED_LOCATION "${location}" CROSSCOMPILING_EMULATOR "")
   set_property(GLOBAL APPEND PROPERTY HOST_TOOL_FILES "${location}")
 endfunction()
 

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "host/storage_sync.h"
+
 namespace host {
 
 namespace {
@@ -20,7 +22,12 @@ ssize_t FileOps::read(int fd, void* buffer, std::size_t size) { return ::read(fd
 
 ssize_t FileOps::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 
-int FileOps::fsync(int fd) { return ::fsync(fd); }
+int FileOps::fsync(int fd) {
+  if (::fsync(fd) != 0) return -1;
+  if (syncStorage()) return 0;
+  errno = EIO;
+  return -1;
+}
 
 int FileOps::close(int fd) { return ::close(fd); }
 
@@ -43,7 +50,10 @@ bool FileOps::syncFolder(const std::string& folder) {
   const int error = errno;
   ::close(fd);
   errno = error;
-  return synced;
+  if (!synced) return false;
+  if (syncStorage()) return true;
+  errno = EIO;
+  return false;
 }
 
 FileOps& fileOps() { return *current; }

@@ -153,6 +153,7 @@ void takeScreenshots(const video::Frame& frame, uint64_t number) {
     std::optional<std::string> path = run->keyScreenshots->write(paused ? *paused : frame, &error);
     if (path) {
       std::fprintf(stderr, "%s: screenshot %s\n", program(), absolutePath(*path).c_str());
+      run->window->screenshotSaved(*path);
     } else {
       std::fprintf(stderr, "%s: screenshot not saved: %s\n", program(), error.c_str());
     }

@@ -1,6 +1,11 @@
 // Everything a windowed run has that a headless one does not: SDL, the
 // window and its presenter, game controllers, the keyboard and the menu key.
+// A web build's window is the page (web_window_host.h), with the same calls.
 #pragma once
+
+#if defined(__EMSCRIPTEN__)
+#include "host/web_window_host.h"
+#else
 
 #include <memory>
 #include <string>
@@ -46,6 +51,9 @@ class WindowHost {
 
   // Whether the screenshot key was pressed since the last call.
   bool takeScreenshotRequest();
+  // The screenshot key's picture is in this file: the desktop's folder of
+  // pictures keeps it.
+  void screenshotSaved(const std::string& path) {}
 
  private:
   WindowHost();
@@ -63,3 +71,5 @@ class WindowHost {
 };
 
 }  // namespace host
+
+#endif

@@ -1,39 +1,14 @@
 #include "video/host_panel.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <utility>
 
-#include "hostpaneltexture.h"
-#include "video/panel_glyphs.h"
+#include "video/panel_atlas.h"
 #include "video/panel_picture.h"
 
 namespace video {
 
-namespace {
-
-// The embedded glyph atlas as one coverage byte per texel; empty if it does
-// not decode to the size its table gives.
-std::vector<uint8_t> decodeAtlas() {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, hostpaneltexture_bin, hostpaneltexture_bin_size)) return {};
-  if (image.width != unsigned(kPanelAtlasWidth) || image.height != unsigned(kPanelAtlasHeight)) {
-    png_image_free(&image);
-    return {};
-  }
-  image.format = PNG_FORMAT_BGRA;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-  std::vector<uint8_t> coverage(pixels.size() / 4);
-  for (size_t i = 0; i < coverage.size(); ++i) coverage[i] = pixels[i * 4 + 3];
-  return coverage;
-}
-
-}  // namespace
-
-HostPanel::HostPanel(SDL_Renderer* renderer) : renderer_(renderer), atlas_(decodeAtlas()) {
+HostPanel::HostPanel(SDL_Renderer* renderer) : renderer_(renderer), atlas_(decodePanelAtlas()) {
   if (atlas_.empty()) std::fprintf(stderr, "the paused panel's glyphs do not decode; the window shows no panel\n");
   setContent({});
 }

@@ -28,22 +28,12 @@
 #include "video/letterbox.h"
 #include "video/present_path.h"
 #include "video/window_fit.h"
+#include "video/window_settings.h"
 #include "video/window_state.h"
 
 namespace video {
 
 struct WindowRenderer;
-
-struct WindowSettings {
-  std::string title;
-  int width = 1280;  // the video mode
-  int height = 720;
-  bool fullscreen = false;
-  bool integerScale = false;
-  // How an earlier run left the window: it opens so again (fullscreen if
-  // either this or `fullscreen` says so). None: at the mode's size, centred.
-  std::optional<WindowState> restore;
-};
 
 class SdlPresenter : public Presenter {
  public:
