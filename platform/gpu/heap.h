@@ -19,8 +19,11 @@ class Heap {
   // The process's one GPU heap, mapped on first use.
   static Heap& instance();
 
-  // The base's alignment: the largest alignment a request may ask for.
-  static constexpr size_t kBaseAlignment = kSize;
+  // The base's alignment: the largest alignment a request may ask for
+  // (the framework asks for 256 at most). Small beside the heap, so that
+  // the mapping cut to it is hardly larger than the heap: a web page's
+  // memory is fixed, and the heap takes half of it.
+  static constexpr size_t kBaseAlignment = size_t{2} << 20;
 
   // Takes size bytes aligned to alignment (a power of two, at least 1 and at
   // most kBaseAlignment), in offset and in address alike; null when the

@@ -26,7 +26,7 @@ TEST_F(GpuMemory, AllocationsComeInOrderAndAligned) {
   // Each allocation starts at the next multiple of its alignment, in offset
   // and in address alike: up to the largest alignment the heap can meet.
   const Case cases[] = {{16, 10, 0}, {16, 100, 16},         {256, 256, 256},       {1, 3, 512},
-                        {4, 4, 516}, {1 << 20, 1, 1 << 20}, {1 << 21, 64, 1 << 21}, {1u << 28, 16, 1u << 28}};
+                        {4, 4, 516}, {1 << 20, 1, 1 << 20}, {1 << 21, 64, 1 << 21}};
   for (const Case& c : cases) {
     void* memory = rsxMemAlign(c.alignment, c.size);
     ASSERT_NE(memory, nullptr);
@@ -38,7 +38,7 @@ TEST_F(GpuMemory, AllocationsComeInOrderAndAligned) {
 TEST_F(GpuMemory, RequestsThatCannotBeMetReturnNull) {
   EXPECT_EQ(rsxMemAlign(3, 16), nullptr);   // not a power of two
   EXPECT_EQ(rsxMemAlign(0, 16), nullptr);
-  EXPECT_EQ(rsxMemAlign(1u << 30, 16), nullptr);  // more than the base is aligned to
+  EXPECT_EQ(rsxMemAlign(1u << 22, 16), nullptr);  // more than the base is aligned to
   EXPECT_EQ(rsxMemAlign(16, uint32_t(gpuMemorySize()) + 1), nullptr);
   ASSERT_NE(rsxMemAlign(16, uint32_t(gpuMemorySize()) - 32), nullptr);
   EXPECT_EQ(rsxMemAlign(16, 64), nullptr);  // the heap is spent
