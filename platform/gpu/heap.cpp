@@ -13,6 +13,19 @@ Heap& Heap::instance() {
   return heap;
 }
 
+#ifdef __EMSCRIPTEN__
+// A web page's memory is one fixed block and never given back: the arena is
+// taken from it aligned, and zeroed as mapped pages would be.
+Heap::Heap() {
+  void* memory = std::aligned_alloc(kBaseAlignment, kSize);
+  if (!memory) {
+    std::fprintf(stderr, "GPU memory: cannot take %zu bytes\n", kSize);
+    std::abort();
+  }
+  std::memset(memory, 0, kSize);
+  base_ = static_cast<uint8_t*>(memory);
+}
+#else
 Heap::Heap() {
   // Anonymous pages: zero-filled and only backed once touched. mmap aligns
   // to a page only, so the arena is cut out of a mapping larger by its
@@ -30,6 +43,7 @@ Heap::Heap() {
   if (after > 0) munmap(reinterpret_cast<void*>(aligned + kSize), after);
   base_ = reinterpret_cast<uint8_t*>(aligned);
 }
+#endif
 
 void* Heap::allocate(uint32_t alignment, uint32_t size) {
   if (alignment == 0 || (alignment & (alignment - 1)) != 0 || alignment > kBaseAlignment) return nullptr;
