@@ -1,6 +1,7 @@
 #include "host/descriptor_writes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -48,6 +49,13 @@ bool writeSyncedFile(const std::string& path, const void* data, std::size_t size
   errno = error;
   return false;
 }
+
+bool isThere(const std::string& path) {
+  struct stat info {};
+  return fileOps().lstat(path, &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool removeIfThere(const std::string& path) { return fileOps().unlink(path) == 0 || errno == ENOENT; }
 
 bool syncFolder(const std::string& folder) { return fileOps().syncFolder(folder); }
 

@@ -20,6 +20,14 @@ bool writeSyncedFile(const std::string& path, const void* data, std::size_t size
 // Makes the folder's entries durable; false with errno when it cannot.
 bool syncFolder(const std::string& folder);
 
+// True when something that is not a folder is at the path (links are not
+// followed).
+bool isThere(const std::string& path);
+
+// Removes a file that may not be there; false with errno only when it is
+// there and stays (a folder in its place stays too).
+bool removeIfThere(const std::string& path);
+
 // The folder a host path's entry is in.
 std::string folderOf(const std::string& hostPath);
 

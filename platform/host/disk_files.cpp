@@ -36,17 +36,11 @@ const char* openProblem(int error) {
   return std::strerror(error);
 }
 
-bool isThere(const std::string& path, struct stat* info) {
-  return host::fileOps().lstat(path, info) == 0 && !S_ISDIR(info->st_mode);
-}
-
 // What an interrupted save of this file left behind: its temporary and its
 // backup. Only called once no note of a save is left.
 void removeLeftovers(const std::string& hostPath) {
-  for (const std::string& path : {host::temporaryPathFor(hostPath), host::backupPathFor(hostPath)}) {
-    struct stat info {};
-    if (isThere(path, &info)) host::fileOps().unlink(path);
-  }
+  host::removeIfThere(host::temporaryPathFor(hostPath));
+  host::removeIfThere(host::backupPathFor(hostPath));
 }
 
 // Up to capacity bytes of an open file; -1 on a read error.
@@ -112,8 +106,7 @@ bool keepTheOldFile(const std::string& hostPath) {
     return false;
   }
   const std::string backup = host::backupPathFor(hostPath);
-  struct stat stale {};
-  if (isThere(backup, &stale)) host::fileOps().unlink(backup);
+  host::removeIfThere(backup);  // a stale one
   if (host::fileOps().link(hostPath, backup) == 0) return true;
   std::vector<uint8_t> bytes;
   const char* step = nullptr;
@@ -143,9 +136,8 @@ bool prepare(const DiskFile& file, bool together, Pending* pending) {
 // Removes what the prepared files left beside their old files.
 void discard(const std::vector<Pending>& pending) {
   for (const Pending& p : pending) {
-    host::fileOps().unlink(p.temporary);
-    struct stat info {};
-    if (isThere(host::backupPathFor(p.entry.hostPath), &info)) host::fileOps().unlink(host::backupPathFor(p.entry.hostPath));
+    host::removeIfThere(p.temporary);
+    host::removeIfThere(host::backupPathFor(p.entry.hostPath));
   }
 }
 

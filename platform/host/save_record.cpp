@@ -105,9 +105,7 @@ bool removeNote(SaveNote note) {
 void removeNoteLeftovers() {
   for (SaveNote note : {SaveNote::Saving, SaveNote::Undoing}) {
     const std::string path = notePath(note);
-    struct stat info {};
-    if (path.empty() || fileOps().lstat(temporaryPathFor(path), &info) != 0 || S_ISDIR(info.st_mode)) continue;
-    fileOps().unlink(temporaryPathFor(path));
+    if (!path.empty()) removeIfThere(temporaryPathFor(path));
   }
 }
 

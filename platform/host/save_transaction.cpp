@@ -1,7 +1,5 @@
 #include "host/save_transaction.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -22,15 +20,6 @@ namespace {
 constexpr std::string_view kKeep = "keep ";
 constexpr std::string_view kRestore = "restore ";
 constexpr std::string_view kRemove = "remove ";
-
-bool isThere(const std::string& path) {
-  struct stat info {};
-  return fileOps().lstat(path, &info) == 0 && !S_ISDIR(info.st_mode);
-}
-
-// Removes a file that may not be there; false with errno only when it is
-// there and stays.
-bool removeIfThere(const std::string& path) { return fileOps().unlink(path) == 0 || errno == ENOENT; }
 
 // Syncs each folder the entries are in, once; false with errno and the
 // folder when one cannot be synced.

@@ -48,6 +48,12 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The page's events the game listens to while its input runs.
+    listeners: function() {
+      return [[window, 'keydown', webHost.keyDown], [window, 'keyup', webHost.keyUp], [window, 'blur', webHost.blur],
+              [window, 'focus', webHost.focus], [document, 'visibilitychange', webHost.visibility]];
+    },
+
     keyDown: function(event) {
       if (webHost.isFullscreenKey(event)) {
         event.preventDefault();
@@ -118,11 +124,7 @@ mergeInto(LibraryManager.library, {
     webHost.slots = slots;
     if (webHost.listening) return;
     webHost.listening = true;
-    window.addEventListener('keydown', webHost.keyDown);
-    window.addEventListener('keyup', webHost.keyUp);
-    window.addEventListener('blur', webHost.blur);
-    window.addEventListener('focus', webHost.focus);
-    document.addEventListener('visibilitychange', webHost.visibility);
+    webHost.listeners().forEach(function(l) { l[0].addEventListener(l[1], l[2]); });
     requestAnimationFrame(webHost.pollPads);
     Module['toggleFullscreen'] = webHost.toggleFullscreen;
   },
@@ -132,11 +134,7 @@ mergeInto(LibraryManager.library, {
   webStopInput: function() {
     webHost.ring = 0;
     webHost.listening = false;
-    window.removeEventListener('keydown', webHost.keyDown);
-    window.removeEventListener('keyup', webHost.keyUp);
-    window.removeEventListener('blur', webHost.blur);
-    window.removeEventListener('focus', webHost.focus);
-    document.removeEventListener('visibilitychange', webHost.visibility);
+    webHost.listeners().forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
   },
 
   webSetModeSize__deps: ['$webHost'],

@@ -64,6 +64,17 @@ struct StickCase {
   uint16_t lh, lv, rh, rv;
 };
 
+// The keys held, then the four stick axes as the case expects them.
+PadData expectSticks(KeyboardPad& keys, const StickCase& c) {
+  for (SDL_Scancode key : c.held) keys.press(key);
+  PadData data = keys.data();
+  EXPECT_EQ(data.ANA_L_H, c.lh) << c.name;
+  EXPECT_EQ(data.ANA_L_V, c.lv) << c.name;
+  EXPECT_EQ(data.ANA_R_H, c.rh) << c.name;
+  EXPECT_EQ(data.ANA_R_V, c.rv) << c.name;
+  return data;
+}
+
 // The left stick's keys push it the whole way; the right stick's (the
 // camera's) 0.4 of the way: 51 of 128 units.
 TEST(KeyboardPad, DirectionKeysPushTheLeftStickFullyAndTheRightGently) {
@@ -79,13 +90,7 @@ TEST(KeyboardPad, DirectionKeysPushTheLeftStickFullyAndTheRightGently) {
   };
   for (const StickCase& c : cases) {
     KeyboardPad keys;
-    for (SDL_Scancode key : c.held) keys.press(key);
-    PadData data = keys.data();
-    EXPECT_EQ(data.ANA_L_H, c.lh) << c.name;
-    EXPECT_EQ(data.ANA_L_V, c.lv) << c.name;
-    EXPECT_EQ(data.ANA_R_H, c.rh) << c.name;
-    EXPECT_EQ(data.ANA_R_V, c.rv) << c.name;
-    EXPECT_EQ(data.buttons, 0) << c.name;
+    EXPECT_EQ(expectSticks(keys, c).buttons, 0) << c.name;
   }
 }
 
@@ -103,12 +108,7 @@ TEST(KeyboardPad, RemappedKeysPushAsFarAsTheirBindingSays) {
   for (const StickCase& c : cases) {
     KeyboardPad keys;
     keys.setBindings(bindings);
-    for (SDL_Scancode key : c.held) keys.press(key);
-    PadData data = keys.data();
-    EXPECT_EQ(data.ANA_L_H, c.lh) << c.name;
-    EXPECT_EQ(data.ANA_L_V, c.lv) << c.name;
-    EXPECT_EQ(data.ANA_R_H, c.rh) << c.name;
-    EXPECT_EQ(data.ANA_R_V, c.rv) << c.name;
+    expectSticks(keys, c);
   }
 }
 
